@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the game and starts it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/setup.sh"
+cmake -S "$here" -B "$here/build/release" -DCMAKE_BUILD_TYPE=Release \
+      -DBITOPLAV_TESTS=OFF -DBITOPLAV_BENCH=OFF >/dev/null
+cmake --build "$here/build/release" --target bitoplav -j"$(nproc)"
+cd "$here/build/release"
+exec ./bitoplav "$@"

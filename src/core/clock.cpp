@@ -1,0 +1,230 @@
+#include "core/clock.h"
+
+#include "core/arith.h"
+#include "core/ladders.h"
+#include "core/random.h"
+
+namespace bp {
+
+namespace {
+
+struct Hint {
+    Integer hour;
+    const char16_t* line1;
+    const char16_t* line2;
+};
+
+constexpr Hint kHints[] = {
+    {4, u"Для начала вам следует", u"купить простой компьютер"},
+    {13, u"Затем установите опера-", u"ционную систему на комп"},
+    {25, u"Не забудьте устроиться", u"на какую-нибудь работу"},
+    {40, u"Также следует установить", u"среду программирования"},
+    {60, u"Иногда можно и хорошо", u"развлечься X:)"},
+    {70, u"Дополнительные очки при-", u"носит создание своей BBS"},
+    {80, u"Всегда имейте свежий", u"антивирус - пригодится"},
+    {90, u"Антивирус можно беспла-", u"тно скачать с KervBBS"},
+    {97, u"", u""},
+    {100, u"А вообще, думайте дальше", u"сами - вперед и с песней :)"},
+};
+
+bool statusIsOneOf(const QString& status, std::initializer_list<const QString*> ladder)
+{
+    for (const QString* s : ladder)
+        if (status == *s) return true;
+    return false;
+}
+
+// One rung down the mood ladder, if the mood stands on `from`.
+void stepDown(QString& emoc, const QString& from, const QString& to)
+{
+    if (emoc == from) emoc = to;
+}
+
+// The mood decay as a chain of single-rung replacements down to `floor`.
+void decayTo(QString& emoc, const QString& floor)
+{
+    stepDown(emoc, mood::Excellent, mood::Good);
+    if (floor == mood::Good) return;
+    stepDown(emoc, mood::Good, mood::Normal);
+    if (floor == mood::Normal) return;
+    stepDown(emoc, mood::Normal, mood::Bad);
+    if (floor == mood::Bad) return;
+    stepDown(emoc, mood::Bad, mood::Awful);
+}
+
+void promote(GameState& s, ClockHost& host, const QString& status, Integer virusOdds)
+{
+    s.Status = status;
+    host.showStatus();
+    s.VirusOdds = virusOdds;
+    host.runPromotionDialog();
+    host.showCaptionFromStatus();
+}
+
+void payDailyWage(GameState& s, ClockHost& host)
+{
+    const DailyPay pay = dailyPay(s.Work);
+    s.Money = add32(s.Money, pay.pay);
+    if (isBadMood(s.Emoc)) s.Money = sub32(s.Money, pay.badMoodPenalty);
+    if (isPaidJob(s.Work)) host.showMoney();
+}
+
+void runPromotions(GameState& s, ClockHost& host)
+{
+    using namespace status;
+    if (s.Bonus >= 30 && s.Bonus <= 58 &&
+        !statusIsOneOf(s.Status, {&User, &Programmer, &Sysadmin, &Hacker, &FbiAgent}))
+        promote(s, host, User, 180);
+
+    if (s.Bonus >= 60 && s.Bonus <= 88 &&
+        !statusIsOneOf(s.Status, {&Programmer, &Sysadmin, &Hacker, &FbiAgent}))
+        promote(s, host, Programmer, 220);
+
+    if ((s.Bonus > 120 || s.HackBonus > 199) && !statusIsOneOf(s.Status, {&Hacker, &FbiAgent}) &&
+        s.Systema == kOs2Warp)
+        promote(s, host, Hacker, 500);
+
+    if (s.Bonus > 199 && s.Status == Hacker &&
+        host.promotionSecondLine() != QStringLiteral("Вы достигли секретного")) {
+        host.runPromotionDialog();  // the final screen makes the player "Агент ФБР" itself
+        host.showCaptionFromStatus();
+    }
+}
+
+void maybeVirusAttack(GameState& s, ClockHost& host)
+{
+    if (Random(150) != 50) return;
+    if (s.VirusActive != 0 || s.Status == status::Hacker || host.antivirusScanShowing() ||
+        !hasComputer(s))
+        return;
+    s.VirusActive = 1;
+    host.runVirusAttackDialog();
+}
+
+void applyMoodDecay(GameState& s, ClockHost& host)
+{
+    switch (s.EmocTimer) {
+    case 100: decayTo(s.Emoc, mood::Good); break;
+    case 150: decayTo(s.Emoc, mood::Normal); break;
+    case 200: decayTo(s.Emoc, mood::Bad); break;
+    case 270: decayTo(s.Emoc, mood::Awful); break;
+    case 400:
+        decayTo(s.Emoc, mood::Awful);
+        host.TestEmoc();
+        break;
+    default: break;
+    }
+    host.showEmoc();
+}
+
+void collectSoftware(GameState& s, ClockHost& host)
+{
+    if (hasComputer(s) && Random(25) == 1) {
+        s.Soft = add32(s.Soft, Random(3));
+        if (s.CD_ROM != kNone) s.Soft = add32(s.Soft, Random(3));
+    }
+    host.showSoft();
+}
+
+void settleMonth(GameState& s, ClockHost& host)
+{
+    if (s.SoundOn == 1) host.playSound(QStringLiteral("click.wav"));
+    if (s.AutoBudget == 0) {
+        host.runBudgetDialog();
+        return;
+    }
+    Integer wage = 0;
+    if (autoBudgetWage(s.Work, wage)) s.BudgetWage = wage;
+    s.BudgetMoney = s.Money;
+    s.Money = sub32(s.Money, add32(expensesOf(s.BudgetMoney), mul32(3, s.BudgetWage)));
+    host.showMoney();
+}
+
+}  // namespace
+
+void showNotice(GameState& s, ClockHost& host, const QString& line1, const QString& line2,
+                MessageColour colour)
+{
+    s.MessageShown = 1;
+    s.MessageTime = s.HoursPlayed;
+    host.setMessageLines(line1, line2, colour);
+}
+
+void Main_Message(GameState& s, ClockHost& host)
+{
+    if (s.MessageShown == 0) {
+        for (const Hint& h : kHints) {
+            if (h.hour == s.HoursPlayed) {
+                host.setMessageLines(QString::fromUtf16(h.line1), QString::fromUtf16(h.line2), MessageColour::Unchanged);
+                break;
+            }
+        }
+    }
+
+    if (s.MessageShown == 1 && sub32(s.HoursPlayed, s.MessageTime) == 10) {
+        s.MessageTime = 0;
+        host.setMessageLines(QString(), QString(), MessageColour::Unchanged);
+    }
+
+    if (s.Anti_Virus == kNone) return;
+    if (Random(s.VirusOdds) != 4) return;
+    if (s.Status == status::Hacker || host.softwareScreenOpen()) return;
+    if (s.Anti_Virus == kHackerAntivirus) {
+        if (Random(5) != 1) return;
+        host.moveAntiVirusLabel(128);
+    }
+    showNotice(s, host, QStringLiteral("Внимание! Злобные вирусы"), QStringLiteral("грохнули ваш антивирус !"));
+    s.Anti_Virus = kNone;
+    host.showAntiVirus();
+    if (s.Emoc == mood::Excellent) s.Emoc = mood::Good;
+}
+
+void Timer1Timer(GameState& s, ClockHost& host)
+{
+    // Step 2: the hour passes.
+    s.Hour = add32(s.Hour, 1);
+    s.HoursPlayed = add32(s.HoursPlayed, 1);
+    if (s.LiveMode == 1) s.EmocTimer = add32(s.EmocTimer, 1);
+
+    // Steps 3-5: the calendar, with the day's wage at midnight.
+    if (s.Hour == 24) {
+        s.Hour = 0;
+        s.Day = add32(s.Day, 1);
+        payDailyWage(s, host);
+    }
+    if (s.Day > 30) {
+        s.Day = 1;
+        s.Month = add32(s.Month, 1);
+    }
+    if (s.Month == 13) {
+        s.Month = 1;
+        s.Year = add32(s.Year, 1);
+    }
+
+    // Step 6.
+    host.showTime();
+    host.showDate();
+    host.showBonus();
+
+    // Steps 7-8.
+    runPromotions(s, host);
+    Main_Message(s, host);
+
+    // Step 9.
+    maybeVirusAttack(s, host);
+
+    // Steps 10-11: bankruptcy ends the game, but the tick goes on.
+    if (s.Money < -100) host.TestBM();
+    if (s.Money == 0 && s.Emoc != mood::Awful) s.Emoc = mood::Bad;
+
+    // Steps 12-14.
+    applyMoodDecay(s, host);
+    collectSoftware(s, host);
+    if ((s.Status == status::Hacker || s.Status == status::FbiAgent) && Random(3) == 0)
+        s.Bonus = add32(s.Bonus, Random(4));
+
+    // Step 15: the first hour of a new month.
+    if (s.Hour == 0 && s.Day == 1) settleMonth(s, host);
+}
+
+}  // namespace bp

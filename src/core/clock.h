@@ -1,0 +1,65 @@
+#pragma once
+// The game clock: one game hour per tick. The rules work on GameState; what the
+// player sees (labels, the message panel), the dialogs the clock opens, the
+// game-over calls, the sound and the two screen checks go through ClockHost,
+// which the main window implements.
+//
+// A tick may open a modal dialog, and ticks go on underneath most dialogs, so
+// every step reads the state afresh: nothing is kept in locals across a call
+// that may open a dialog.
+
+#include "core/game_state.h"
+
+#include <QString>
+
+namespace bp {
+
+// The colour a message line is written in; hints and clearing keep the colour it has.
+enum class MessageColour { Unchanged, Lime, Navy };
+
+class ClockHost {
+public:
+    virtual ~ClockHost() = default;
+
+    // Main-window labels, each rewritten from GameState in its display form.
+    virtual void showMoney() = 0;
+    virtual void showBonus() = 0;
+    virtual void showStatus() = 0;
+    virtual void showEmoc() = 0;
+    virtual void showSoft() = 0;
+    virtual void showTime() = 0;  // the hour panel
+    virtual void showDate() = 0;
+    virtual void showAntiVirus() = 0;
+    virtual void moveAntiVirusLabel(int x) = 0;
+    virtual void showCaptionFromStatus() = 0;  // status, a blank, the name
+    virtual void setMessageLines(const QString& line1, const QString& line2, MessageColour colour) = 0;
+
+    // Dialogs the clock opens; each returns once the dialog has closed.
+    virtual void runPromotionDialog() = 0;
+    virtual QString promotionSecondLine() const = 0;
+    virtual void runVirusAttackDialog() = 0;
+    virtual void runBudgetDialog() = 0;
+
+    // The game is lost.
+    virtual void TestBM() = 0;
+    virtual void TestEmoc() = 0;
+
+    virtual void playSound(const QString& file) = 0;
+
+    // Screens whose state the clock consults.
+    virtual bool antivirusScanShowing() const = 0;
+    virtual bool softwareScreenOpen() const = 0;
+};
+
+// One game hour (the main window's Timer1 handler, after it has set its interval).
+void Timer1Timer(GameState& s, ClockHost& host);
+
+// Start-up hints, clearing of notices and the loss of the antivirus; once a tick.
+void Main_Message(GameState& s, ClockHost& host);
+
+// Show a notice on the message panel: the hints end for good and the notice
+// clears itself ten game hours later.
+void showNotice(GameState& s, ClockHost& host, const QString& line1, const QString& line2,
+                MessageColour colour = MessageColour::Lime);
+
+}  // namespace bp

@@ -1,0 +1,133 @@
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+
+namespace bp {
+
+namespace {
+
+// QTimer refuses to re-enter a timer whose handler is still running (Qt guards
+// timer events against recursion). The game's clock must keep ticking under a
+// dialog its own tick opened, so each timeout only posts the handler as a
+// queued call: posted calls are delivered inside nested event loops too.
+class QtTimerBackend final : public TimerBackend {
+public:
+    explicit QtTimerBackend(std::function<void()> fire) : fire_(std::move(fire))
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            const unsigned generation = generation_;
+            QMetaObject::invokeMethod(
+                &timer_,
+                [this, generation] {
+                    if (generation == generation_) fire_();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    void start(int intervalMs) override
+    {
+        ++generation_;
+        timer_.start(intervalMs);
+    }
+    void stop() override
+    {
+        ++generation_;
+        timer_.stop();
+    }
+
+private:
+    std::function<void()> fire_;
+    QTimer timer_;
+    unsigned generation_ = 0;
+};
+
+// Ends a local event loop when the watched dialog hides.
+class HideWatcher final : public QObject {
+public:
+    HideWatcher(QDialog& dialog, QEventLoop& loop) : loop_(loop) { dialog.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+std::unique_ptr<TimerBackend> QtPlatform::createTimer(std::function<void()> fire)
+{
+    return std::make_unique<QtTimerBackend>(std::move(fire));
+}
+
+void QtPlatform::showModal(QDialog& dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void QtPlatform::waitUntilHidden(QDialog& dialog)
+{
+    QPointer<QDialog> guard(&dialog);
+    QEventLoop loop;
+    HideWatcher watcher(dialog, loop);
+    loop.exec(QEventLoop::DialogExec);
+    if (guard) guard->removeEventFilter(&watcher);
+}
+
+MessageResult QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& caption,
+                                     MessageButtons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text,
+                    buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                        : QMessageBox::Ok,
+                    parent);
+    return box.exec() == QMessageBox::Cancel ? MessageResult::Cancel : MessageResult::Ok;
+}
+
+QString QtPlatform::openFileName(QWidget* parent, const FileDialogRequest& request)
+{
+    return QFileDialog::getOpenFileName(parent, request.caption, request.defaultName, request.filter);
+}
+
+QString QtPlatform::saveFileName(QWidget* parent, const FileDialogRequest& request)
+{
+    return QFileDialog::getSaveFileName(parent, request.caption, request.defaultName, request.filter);
+}
+
+QPoint QtPlatform::cursorPos() const
+{
+    return QCursor::pos();
+}
+
+bool QtPlatform::startFreshCopy(QString& error)
+{
+    // Always this program's own executable, never a file of that name in the working directory.
+    const QString program = QCoreApplication::applicationFilePath();
+    qint64 pid = 0;
+    if (QProcess::startDetached(program, {}, QString(), &pid)) return true;
+    error = QStringLiteral("Не удалось запустить %1").arg(program);
+    return false;
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+}  // namespace bp

@@ -1,0 +1,107 @@
+#include "widgets/dialog_base.h"
+
+#include "widgets/look.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace bp {
+
+DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& caption, int clientWidth,
+                       int clientHeight)
+    : QDialog(parent)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setColours(this, kBlack, kLimeText);
+    setFont(sansSerif());
+    setClientSize(clientWidth, clientHeight);
+    setBorderIcons(biSystemMenu);
+    setSizeGripEnabled(false);
+}
+
+void DialogBase::setClientSize(int w, int h)
+{
+    setFixedSize(w, h);
+}
+
+void DialogBase::setBorderIcons(int icons)
+{
+    borderIcons_ = icons;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (icons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+    if (flags == windowFlags()) return;
+    const bool shown = isVisible();
+    setWindowFlags(flags);  // hides a visible window; show it again
+    if (shown) show();
+}
+
+void DialogBase::FormCloseQuery(bool& canClose)
+{
+    canClose = true;
+}
+
+void DialogBase::Close()
+{
+    if (closing_ || isHidden()) return;
+    closing_ = true;
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    closing_ = false;
+    if (canClose) hide();
+}
+
+void DialogBase::reject()
+{
+    if (cancelButton_) cancelButton_->click();
+}
+
+void DialogBase::closeEvent(QCloseEvent* event)
+{
+    // The close box and Alt+F4 mean Close(), whatever the title bar shows.
+    event->ignore();
+    Close();
+}
+
+void DialogBase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void DialogBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
+                        int h)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(x, y, w, h);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFont(sansSerif());
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, kGrey);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(p);
+    return button;
+}
+
+}  // namespace bp

@@ -1,0 +1,58 @@
+#pragma once
+// What every dialog screen shares: fixed size, black, centred on the screen,
+// the border icons its screen asks for, and one way out: Close(), which asks
+// FormCloseQuery and then hides the dialog (ending its modal run). The close
+// box, Alt+F4, Escape (only where a cancel button exists) and reject() all
+// take that path.
+
+#include "platform/platform.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace bp {
+
+enum BorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+class DialogBase : public QDialog, public ModalHooks {
+    Q_OBJECT
+public:
+    DialogBase(QWidget* parent, const QString& name, const QString& caption, int clientWidth,
+               int clientHeight);
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    // Client area size; the dialog cannot be resized by the player.
+    void setClientSize(int w, int h);
+    void setClientWidth(int w) { setClientSize(w, height()); }
+    void setBorderIcons(int icons);
+    int BorderIcons() const { return borderIcons_; }
+    // The button Escape presses; none means Escape does nothing.
+    void setCancelButton(QPushButton* button) { cancelButton_ = button; }
+
+    // Asks FormCloseQuery, then hides the dialog.
+    void Close();
+    // Whether the dialog may close; screens that veto or act on closing override it.
+    virtual void FormCloseQuery(bool& canClose);
+
+    void reject() override;
+    void accept() override { Close(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int borderIcons_ = biSystemMenu;
+    QPushButton* cancelButton_ = nullptr;
+    bool closing_ = false;
+};
+
+// A push button with the game's look (system font, grey face); no auto-default,
+// so Enter only presses the focused button.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+                        int w = 75, int h = 25);
+
+}  // namespace bp

@@ -1,0 +1,33 @@
+#pragma once
+// A label that sizes itself to its caption, as the screens assume: a result
+// text is centred by moving the label's left edge, never by fixing its width.
+
+#include <QLabel>
+#include <functional>
+
+namespace bp {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    // Lime "Courier New" of `pixelSize` on a transparent background.
+    Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int pixelSize = 13);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption);
+    void setFontSize(int pixelSize, bool bold = false, bool italic = false);
+    void setLeft(int x) { move(x, y()); }
+    void setTop(int y) { move(x(), y); }
+
+    std::function<void()> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace bp

@@ -1,0 +1,51 @@
+#include "widgets/look.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+namespace bp {
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+QFont gameFont(const QString& family, int pixelSize, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setStyleHint(family.contains(QStringLiteral("Courier")) ? QFont::TypeWriter : QFont::AnyStyle);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& text)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, text);
+    widget->setPalette(p);
+}
+
+void setBackground(QWidget* widget, const QColor& background)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, background);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setColours(QWidget* widget, const QColor& background, const QColor& text)
+{
+    setBackground(widget, background);
+    setTextColour(widget, text);
+}
+
+}  // namespace bp

@@ -1,0 +1,130 @@
+#include "widgets/panel.h"
+
+#include "widgets/look.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace bp {
+
+namespace {
+void drawBevel(QPainter& p, QRect& r, Bevel bevel, int width)
+{
+    if (bevel == Bevel::None) return;
+    const QColor light(255, 255, 255);
+    const QColor dark(128, 128, 128);
+    const QColor& topLeft = bevel == Bevel::Raised ? light : dark;
+    const QColor& bottomRight = bevel == Bevel::Raised ? dark : light;
+    for (int i = 0; i < width; ++i) {
+        p.setPen(topLeft);
+        p.drawLine(r.left(), r.top(), r.right(), r.top());
+        p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        p.setPen(bottomRight);
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+}
+}  // namespace
+
+Panel::Panel(QWidget* parent, const QString& name, int x, int y, int w, int h, const QString& caption)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setGeometry(x, y, w, h);
+    setColours(this, kGrey, Qt::black);
+    setFont(sansSerif());
+    setMouseTracking(true);
+    setCaption(caption);
+}
+
+void Panel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    setAccessibleName(caption.isEmpty() ? objectName() : caption);
+    update();
+}
+
+void Panel::setBevelOuter(Bevel b)
+{
+    outer_ = b;
+    update();
+}
+
+void Panel::setBevelInner(Bevel b)
+{
+    inner_ = b;
+    update();
+}
+
+void Panel::setBevelWidth(int w)
+{
+    bevelWidth_ = w;
+    update();
+}
+
+void Panel::setBorderWidth(int w)
+{
+    borderWidth_ = w;
+    update();
+}
+
+void Panel::setColour(const QColor& background)
+{
+    setBackground(this, background);
+    update();
+}
+
+void Panel::setFontColour(const QColor& text)
+{
+    setTextColour(this, text);
+    update();
+}
+
+QColor Panel::Colour() const
+{
+    return palette().color(QPalette::Window);
+}
+
+QColor Panel::FontColour() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, Colour());
+    drawBevel(p, r, outer_, bevelWidth_);
+    r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+    drawBevel(p, r, inner_, bevelWidth_);
+    if (!caption_.isEmpty()) {
+        p.setPen(FontColour());
+        p.setFont(font());
+        p.drawText(rect(), Qt::AlignCenter, caption_);
+    }
+}
+
+void Panel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+    QWidget::mousePressEvent(event);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && OnClick) OnClick();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (OnMouseMove) OnMouseMove();
+    QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace bp

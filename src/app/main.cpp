@@ -1,16 +1,35 @@
-// Start-up: the application title, the main window, every dialog screen once,
-// then the event loop.
+// Start-up: the application title, the main window (its FormCreate gives the
+// game its start values), every dialog screen once, then the event loop.
+#include "platform/qt_platform.h"
+#include "screens/game.h"
+#include "screens/main_window.h"
 #include "widgets/look.h"
 
+#if __has_include("media/sdl_media.h")
+#include "media/sdl_media.h"
+#endif
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QStyleFactory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Битоплав"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Битоплав"));
+    // Window captions are the game's own: no " — Битоплав" appended by the desktop.
+    QGuiApplication::setApplicationDisplayName(QString());
+    QGuiApplication::setDesktopFileName(QStringLiteral("bitoplav"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     bp::installFontSubstitutions();
-    return 0;
+
+#if __has_include("media/sdl_media.h")
+    std::unique_ptr<bp::Media> media = bp::openAudio();
+#else
+    std::unique_ptr<bp::Media> media = std::make_unique<bp::SilentMedia>();
+#endif
+    bp::Game game(std::make_unique<bp::QtPlatform>(), std::move(media));
+    game.form1->show();
+    game.form1->Edit1->setFocus();
+    return app.exec();
 }

@@ -54,6 +54,8 @@ public:
     // Starts a fresh copy of this program's own executable; false and a reason on failure.
     virtual bool startFreshCopy(QString& error) = 0;
     virtual void beep() = 0;
+    // The main window has closed: end the program (every event loop returns).
+    virtual void endProgram() = 0;
 
 protected:
     // Makes the dialog visible and modal.

@@ -130,4 +130,9 @@ void QtPlatform::beep()
     QApplication::beep();
 }
 
+void QtPlatform::endProgram()
+{
+    QCoreApplication::quit();
+}
+
 }  // namespace bp

@@ -15,6 +15,7 @@ public:
     QPoint cursorPos() const override;
     bool startFreshCopy(QString& error) override;
     void beep() override;
+    void endProgram() override;
 
 protected:
     void showModal(QDialog& dialog) override;

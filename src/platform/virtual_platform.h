@@ -43,6 +43,7 @@ public:
     bool freshCopyStarts = true;
     int freshCopiesStarted = 0;
     int beeps = 0;
+    bool programEnded = false;
 
     std::function<void(const QString&)> onFailure;
 
@@ -53,6 +54,7 @@ public:
     QPoint cursorPos() const override { return cursor; }
     bool startFreshCopy(QString& error) override;
     void beep() override { ++beeps; }
+    void endProgram() override { programEnded = true; }
 
 protected:
     void showModal(QDialog& dialog) override;

@@ -7,7 +7,10 @@
 #include "media/media.h"
 #include "platform/platform.h"
 
+#include <array>
 #include <memory>
+
+class QDialog;
 
 namespace bp {
 
@@ -46,6 +49,9 @@ public:
     // Plays a sound effect while sounds are on (SoundOn = 1).
     void sound(const QString& file);
 
+    // Every dialog screen by its form number (2..18); null where it is not built yet.
+    QDialog* screen(int formNumber) const;
+
     // Screens; a screen not built yet is null.
     TForm1* form1 = nullptr;
     TForm2* form2 = nullptr;
@@ -67,6 +73,10 @@ public:
     TForm18* form18 = nullptr;
 
 private:
+    template <class Form>
+    Form* create(Form*& slot, int formNumber);
+
+    std::array<QDialog*, 19> screens_{};
     std::unique_ptr<Platform> platformOwner_;
     std::unique_ptr<Media> mediaOwner_;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// The monthly budget: the month's figures, and closing it pays.
+
+#include "core/game_state.h"
+#include "widgets/dialog_base.h"
+
+namespace bp {
+
+class Game;
+class Image;
+class Label;
+class Panel;
+
+class TForm8 final : public DialogBase {
+    Q_OBJECT
+public:
+    TForm8(Game& game, QWidget* parent);
+
+    Panel* Panel1 = nullptr;
+    Label *Label4 = nullptr, *Label3 = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label5 = nullptr;
+    Image* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    // The cash after paying; made the new Money when the dialog closes.
+    Integer BudgetRemainder = 0;
+
+    void FormActivate();
+    void Button1Click();
+    void FormCloseQuery(bool& canClose) override;
+
+    void modalShown() override { FormActivate(); }
+    void modalReactivated() override { FormActivate(); }
+
+private:
+    Game& game;
+};
+
+}  // namespace bp

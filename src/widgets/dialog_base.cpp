@@ -59,7 +59,9 @@ void DialogBase::Close()
 
 void DialogBase::reject()
 {
-    if (cancelButton_) cancelButton_->click();
+    // Qt calls this for a dismissal (and code may too): the same way out as
+    // the close box. Escape does not come here, see keyPressEvent.
+    Close();
 }
 
 void DialogBase::closeEvent(QCloseEvent* event)
@@ -80,8 +82,11 @@ void DialogBase::showEvent(QShowEvent* event)
 
 void DialogBase::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        reject();
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+        // Escape presses the cancel button, as long as the player could press
+        // it; a dialog without one ignores Escape.
+        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisibleTo(this))
+            cancelButton_->click();
         event->accept();
         return;
     }

@@ -2,8 +2,8 @@
 // What every dialog screen shares: fixed size, black, centred on the screen,
 // the border icons its screen asks for, and one way out: Close(), which asks
 // FormCloseQuery and then hides the dialog (ending its modal run). The close
-// box, Alt+F4, Escape (only where a cancel button exists) and reject() all
-// take that path.
+// box, Alt+F4 and reject() take that path; Escape presses the cancel button
+// where the screen names one and does nothing elsewhere.
 
 #include "platform/platform.h"
 

@@ -106,25 +106,37 @@ void Panel::paintEvent(QPaintEvent*)
     }
 }
 
+// A panel takes its own left clicks and mouse moves, as a designer's panel
+// does: a click on a panel inside another panel is not also a click on the
+// outer one (the exit button's bar inside the exit button would otherwise
+// open and cancel the confirmation in one click). Labels without a click
+// handler still pass their clicks on to the panel they lie on.
 void Panel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) pressed_ = true;
-    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressed_ = true;
+    event->accept();
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
+    event->accept();
     if (click && OnClick) OnClick();
-    QWidget::mouseReleaseEvent(event);
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event)
 {
+    event->accept();
     if (OnMouseMove) OnMouseMove();
-    QWidget::mouseMoveEvent(event);
 }
 
 }  // namespace bp

@@ -39,8 +39,10 @@ TestGame::TestGame(std::unique_ptr<VirtualPlatform> platformOwner, std::unique_p
     : random(), installer_(random), platform(*platformOwner), media(*mediaOwner),
       game(std::move(platformOwner), std::move(mediaOwner)), state(game.state), form1(*game.form1)
 {
+    // Shown and active, so that typed keys reach the focused control as a player's do.
     form1.show();
     form1.activateWindow();
+    QApplication::processEvents();
     form1.Edit1->setFocus();
 }
 

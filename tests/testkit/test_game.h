@@ -12,7 +12,15 @@
 #include <QString>
 #include <functional>
 
+#include <ostream>
+
 class QDialog;
+
+// Readable QStrings in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace bp {
 

@@ -1,0 +1,159 @@
+#include "platform/qt_platform.h"
+#include "platform/virtual_platform.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace bp {
+namespace {
+
+TEST(VirtualTime, TimersFireAtTheirIntervalsInTimeOrder)
+{
+    VirtualPlatform p;
+    std::vector<std::pair<char, long long>> fired;
+    Timer a(p, 1000, true);
+    a.OnTimer = [&] { fired.push_back({'a', p.now()}); };
+    Timer b(p, 400, true);
+    b.OnTimer = [&] { fired.push_back({'b', p.now()}); };
+    p.advance(1200);
+    const std::vector<std::pair<char, long long>> expected{{'b', 400}, {'b', 800}, {'a', 1000}, {'b', 1200}};
+    EXPECT_EQ(fired, expected);
+}
+
+TEST(VirtualTime, IntervalAndEnabledRestartTheCountOnlyWhenTheyChange)
+{
+    VirtualPlatform p;
+    int ticks = 0;
+    Timer t(p, 1000, true);
+    t.OnTimer = [&] {
+        t.setInterval(1000);  // the same interval: no restart
+        ++ticks;
+    };
+    p.advance(900);
+    t.setEnabled(true);  // already enabled: no restart
+    t.setInterval(1000);
+    p.advance(100);
+    EXPECT_EQ(ticks, 1);
+    t.setInterval(60);  // a new interval counts from now
+    p.advance(59);
+    EXPECT_EQ(ticks, 1);
+    p.advance(1);
+    EXPECT_EQ(ticks, 2);
+    t.setEnabled(false);
+    p.advance(10'000);
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST(VirtualTime, AHandlerMayLetTimePassInsideIt)
+{
+    VirtualPlatform p;
+    int depth = 0, maxDepth = 0, ticks = 0;
+    Timer t(p, 1000, true);
+    t.OnTimer = [&] {
+        ++ticks;
+        maxDepth = std::max(maxDepth, ++depth);
+        if (ticks == 1) p.advance(3000);  // a modal dialog open for three seconds
+        --depth;
+    };
+    p.advance(2000);
+    EXPECT_EQ(maxDepth, 2);
+    EXPECT_EQ(p.now(), 4000);  // the inner wait went past the outer target
+    EXPECT_EQ(ticks, 4);
+}
+
+class HookedDialog : public QDialog, public ModalHooks {
+public:
+    HookedDialog(const QString& name, std::vector<QString>& log) : log_(log) { setObjectName(name); }
+    void modalShown() override { log_.push_back(objectName() + QStringLiteral(" shown")); }
+    void modalReactivated() override { log_.push_back(objectName() + QStringLiteral(" reactivated")); }
+
+private:
+    std::vector<QString>& log_;
+};
+
+TEST(Modal, HooksRunOnShowingAndOnTheDialogUncovered)
+{
+    VirtualPlatform p;
+    std::vector<QString> log;
+    HookedDialog under(QStringLiteral("Under"), log), over(QStringLiteral("Over"), log);
+    p.expectModal(QStringLiteral("Under"), [&](QDialog& d) {
+        EXPECT_EQ(p.topModal(), &under);
+        p.runModal(over);
+        EXPECT_TRUE(p.isModalOpen(under));
+        d.hide();
+    });
+    p.expectModal(QStringLiteral("Over"), [](QDialog& d) { d.hide(); });
+    p.runModal(under);
+    const std::vector<QString> expected{"Under shown", "Over shown", "Under reactivated"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(p.topModal(), nullptr);
+    EXPECT_EQ(p.runModal(under), QDialog::Rejected);  // no script: reported, not hung
+}
+
+TEST(Modal, SurprisesAreReportedByName)
+{
+    VirtualPlatform p;
+    QStringList failures;
+    p.onFailure = [&](const QString& m) { failures << m; };
+    QDialog d;
+    d.setObjectName(QStringLiteral("Form99"));
+    p.runModal(d);
+    p.expectModal(QStringLiteral("Form99"), [](QDialog&) {});
+    p.runModal(d);
+    p.messageBox(nullptr, QStringLiteral("Вопрос"), QString(), MessageButtons::OkCancel);
+    ASSERT_EQ(failures.size(), 3);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("unexpected modal dialog Form99")));
+    EXPECT_TRUE(failures[1].contains(QStringLiteral("left open")));
+    EXPECT_TRUE(failures[2].contains(QStringLiteral("Вопрос")));
+    EXPECT_FALSE(d.isVisible());
+}
+
+// The real event loop: a handler that waits in a nested loop (as in a modal
+// dialog) is entered again by its own timer meanwhile.
+TEST(QtTimers, TheClockKeepsTickingUnderADialogItsTickOpened)
+{
+    QtPlatform p;
+    int ticks = 0, depth = 0, maxDepth = 0;
+    Timer t(p, 20, true);
+    t.OnTimer = [&] {
+        ++ticks;
+        maxDepth = std::max(maxDepth, ++depth);
+        if (ticks == 1) {
+            QEventLoop nested;
+            QTimer::singleShot(150, &nested, &QEventLoop::quit);
+            nested.exec();
+        }
+        --depth;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (ticks < 4 && clock.elapsed() < 10'000) {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    t.setEnabled(false);
+    EXPECT_GE(ticks, 4);
+    EXPECT_EQ(maxDepth, 2);
+}
+
+TEST(QtModal, RunsUntilTheDialogHides)
+{
+    QtPlatform p;
+    std::vector<QString> log;
+    HookedDialog d(QStringLiteral("Dialog"), log);
+    QTimer::singleShot(20, &d, [&] {
+        EXPECT_TRUE(d.isVisible());
+        d.hide();
+    });
+    p.runModal(d);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(log, std::vector<QString>{QStringLiteral("Dialog shown")});
+}
+
+}  // namespace
+}  // namespace bp

@@ -34,22 +34,17 @@ bool statusIsOneOf(const QString& status, std::initializer_list<const QString*> 
     return false;
 }
 
-// One rung down the mood ladder, if the mood stands on `from`.
-void stepDown(QString& emoc, const QString& from, const QString& to)
-{
-    if (emoc == from) emoc = to;
-}
+// The mood ladder from the best.
+const QString* const kMoodLadder[] = {&mood::Excellent, &mood::Good, &mood::Normal, &mood::Bad,
+                                      &mood::Awful};
 
-// The mood decay as a chain of single-rung replacements down to `floor`.
-void decayTo(QString& emoc, const QString& floor)
+// A decay step is a chain of single-rung replacements tested one after the
+// other, from the top down to the step's floor (a rung of kMoodLadder), so
+// one step can lower the mood by several rungs.
+void decayTo(QString& emoc, int floor)
 {
-    stepDown(emoc, mood::Excellent, mood::Good);
-    if (floor == mood::Good) return;
-    stepDown(emoc, mood::Good, mood::Normal);
-    if (floor == mood::Normal) return;
-    stepDown(emoc, mood::Normal, mood::Bad);
-    if (floor == mood::Bad) return;
-    stepDown(emoc, mood::Bad, mood::Awful);
+    for (int rung = 0; rung < floor; ++rung)
+        if (emoc == *kMoodLadder[rung]) emoc = *kMoodLadder[rung + 1];
 }
 
 void promote(GameState& s, ClockHost& host, const QString& status, Integer virusOdds)
@@ -101,16 +96,18 @@ void maybeVirusAttack(GameState& s, ClockHost& host)
     host.runVirusAttackDialog();
 }
 
-void applyMoodDecay(GameState& s, ClockHost& host)
+// `moodHour` is the EmocTimer value this tick's own hour brought (0 when the
+// mood clock stood still).
+void applyMoodDecay(GameState& s, ClockHost& host, Integer moodHour)
 {
-    switch (s.EmocTimer) {
-    case 100: decayTo(s.Emoc, mood::Good); break;
-    case 150: decayTo(s.Emoc, mood::Normal); break;
-    case 200: decayTo(s.Emoc, mood::Bad); break;
-    case 270: decayTo(s.Emoc, mood::Awful); break;
+    switch (moodHour) {
+    case 100: decayTo(s.Emoc, 1); break;  // at most "Хорошее"
+    case 150: decayTo(s.Emoc, 2); break;  // at most "Нормальное"
+    case 200: decayTo(s.Emoc, 3); break;  // at most "Плохое"
+    case 270: decayTo(s.Emoc, 4); break;  // "Скверное"
     case 400:
-        decayTo(s.Emoc, mood::Awful);
-        host.TestEmoc();
+        decayTo(s.Emoc, 4);
+        host.TestEmoc();  // death by depression
         break;
     default: break;
     }
@@ -184,7 +181,8 @@ void Timer1Timer(GameState& s, ClockHost& host)
     // Step 2: the hour passes.
     s.Hour = add32(s.Hour, 1);
     s.HoursPlayed = add32(s.HoursPlayed, 1);
-    if (s.LiveMode == 1) s.EmocTimer = add32(s.EmocTimer, 1);
+    const bool moodClockRuns = s.LiveMode == 1;
+    if (moodClockRuns) s.EmocTimer = add32(s.EmocTimer, 1);
 
     // Steps 3-5: the calendar, with the day's wage at midnight.
     if (s.Hour == 24) {
@@ -200,6 +198,18 @@ void Timer1Timer(GameState& s, ClockHost& host)
         s.Month = 1;
         s.Year = add32(s.Year, 1);
     }
+
+    // The two events keyed on reaching a value, the month end and the mood
+    // decay step, belong to the tick whose hour reached it. Ticks go on inside
+    // the virus-attack dialog of step 9, so by steps 12 and 15 the calendar and
+    // EmocTimer may already stand further on: reading them afresh there would
+    // settle a month twice (once by the inner tick, once here) or never (when
+    // this tick began the month), and likewise skip or repeat the depression
+    // step. So the hour's events are noted now; everything they do still
+    // works on the values as they stand then. A mood clock that stands still
+    // (live mode off) reaches no step.
+    const bool monthBegins = s.Hour == 0 && s.Day == 1;
+    const Integer moodHour = moodClockRuns ? s.EmocTimer : 0;
 
     // Step 6.
     host.showTime();
@@ -218,13 +228,14 @@ void Timer1Timer(GameState& s, ClockHost& host)
     if (s.Money == 0 && s.Emoc != mood::Awful) s.Emoc = mood::Bad;
 
     // Steps 12-14.
-    applyMoodDecay(s, host);
+    applyMoodDecay(s, host, moodHour);
     collectSoftware(s, host);
     if ((s.Status == status::Hacker || s.Status == status::FbiAgent) && Random(3) == 0)
         s.Bonus = add32(s.Bonus, Random(4));
 
-    // Step 15: the first hour of a new month.
-    if (s.Hour == 0 && s.Day == 1) settleMonth(s, host);
+    // Step 15: the first hour of a new month (never the start of the game:
+    // the first tick already makes the hour 1).
+    if (monthBegins) settleMonth(s, host);
 }
 
 }  // namespace bp

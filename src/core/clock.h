@@ -5,8 +5,11 @@
 // which the main window implements.
 //
 // A tick may open a modal dialog, and ticks go on underneath most dialogs, so
-// every step reads the state afresh: nothing is kept in locals across a call
-// that may open a dialog.
+// every step reads the state afresh: no value of the state is kept in locals
+// across a call that may open a dialog. What a tick does keep is which events
+// its own hour brought (a new month, a mood-decay step), so that each is
+// handled once, by the tick that reached it, however many ticks ran inside a
+// dialog meanwhile.
 
 #include "core/game_state.h"
 

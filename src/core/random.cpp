@@ -27,6 +27,7 @@ void ScriptedRandom::queue(std::initializer_list<std::int32_t> values)
 std::int32_t ScriptedRandom::next(std::int32_t n)
 {
     ++draws;
+    asked.push_back(n);
     if (values_.empty()) {
         if (fallback) return fallback(n);
         return n > 0 ? n - 1 : 0;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bp {
 
@@ -31,7 +32,9 @@ private:
 };
 
 // A source that returns queued values, for tests. A draw with nothing queued
-// answers `fallback` (by default n-1, which none of the clock's events keys on).
+// answers `fallback` (by default n-1, which none of the clock's events keys on
+// unless VirusOdds is 5). Every draw's n is recorded in `asked`, so a test can
+// see which draws a rule made and in what order.
 class ScriptedRandom final : public RandomSource {
 public:
     std::int32_t next(std::int32_t n) override;
@@ -49,6 +52,7 @@ public:
     std::function<void(const std::string&)> onMisfit;
     int reseeds = 0;
     int draws = 0;
+    std::vector<std::int32_t> asked;
 
 private:
     std::deque<std::int32_t> values_;

@@ -1,0 +1,16 @@
+#pragma once
+// The game's pictures, each painted on a canvas of its display size (stored
+// at twice that size).
+
+#include "pictures/kit.h"
+
+namespace pictures {
+
+Canvas logo();       // main window, 550 x 150
+Canvas title();      // name entry, 287 x 200
+Canvas budget();     // monthly budget, 93 x 89
+Canvas promotion();  // status promotion, 65 x 81
+Canvas about();      // about box, 73 x 57
+Canvas welcome();    // welcome dialog, 150 x 120
+
+}  // namespace pictures

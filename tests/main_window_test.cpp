@@ -253,9 +253,7 @@ TEST_F(MainWindow, MoneyKeySequenceNeedsItsOrder)
 TEST_F(MainWindow, MusicOptionsAndTheTuneSwitch)
 {
     startGame();
-    EXPECT_EQ(t.media.currentTune(), QString());  // cleared by startGame; tune 1 was started
-    t.media.playTune(QStringLiteral("Music.mid"));
-    t.media.clear();
+    EXPECT_EQ(t.media.currentTune(), QStringLiteral("Music.mid"));
 
     f.N6->trigger();  // music off
     EXPECT_EQ(t.state.MusicOn, 0);

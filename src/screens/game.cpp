@@ -1,24 +1,13 @@
 #include "screens/game.h"
 
+#include "screens/about.h"
 #include "screens/budget.h"
+#include "screens/description.h"
+#include "screens/game_info.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
-
-#if __has_include("screens/about.h")
-#include "screens/about.h"
-#endif
-#if __has_include("screens/short_note.h")
 #include "screens/short_note.h"
-#endif
-#if __has_include("screens/description.h")
-#include "screens/description.h"
-#endif
-#if __has_include("screens/game_info.h")
-#include "screens/game_info.h"
-#endif
-#if __has_include("screens/welcome.h")
 #include "screens/welcome.h"
-#endif
 
 namespace bp {
 
@@ -36,23 +25,13 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
 {
     form1 = new TForm1(*this);
     // The dialog screens, each once, in form-number order; their creation handlers run now.
-#if __has_include("screens/about.h")
     create(form2, 2);
-#endif
     create(form8, 8);
-#if __has_include("screens/short_note.h")
     create(form12, 12);
-#endif
-#if __has_include("screens/description.h")
     create(form13, 13);
-#endif
-#if __has_include("screens/game_info.h")
     create(form14, 14);
-#endif
     create(form17, 17);
-#if __has_include("screens/welcome.h")
     create(form18, 18);
-#endif
 }
 
 Game::~Game()

@@ -12,15 +12,9 @@
 #include <QString>
 #include <functional>
 
-#include <ostream>
+#include "testkit/qstring_printer.h"
 
 class QDialog;
-
-// Readable QStrings in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace bp {
 

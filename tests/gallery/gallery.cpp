@@ -126,7 +126,7 @@ void dialogStates()
     saveDialog(t, 2, QStringLiteral("20_about"));
     saveDialog(t, 12, QStringLiteral("21_short_note"));
     saveDialog(t, 13, QStringLiteral("22_description"));
-    saveDialog(t, 14, QStringLiteral("23_game_info_animating"), 20 * 60);
+    saveDialog(t, 14, QStringLiteral("23_game_info_animating"), 1000 + 22 * 60);
     saveDialog(t, 14, QStringLiteral("24_game_info"), 60 * 60);
     saveDialog(t, 18, QStringLiteral("25_welcome"));
 }

@@ -3,7 +3,6 @@
 #include "widgets/image.h"
 #include "widgets/label.h"
 
-#include <QMouseEvent>
 
 namespace bp {
 
@@ -16,33 +15,13 @@ TForm2::TForm2(Game& g, QWidget* parent)
     Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Битоплав Version 2.0.1.991"), 94, 30);
     Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("Авторские права"), 92, 52);
     Label4 = new Label(this, QStringLiteral("Label4"), QStringLiteral("(c) 1999, команда Битоплава"), 214, 52);
+    OnClick = [this] { FormClick(); };
     for (Label* label : {Label1, Label2, Label3, Label4}) label->OnClick = [this] { FormClick(); };
 }
 
 void TForm2::FormClick()
 {
     Close();
-}
-
-void TForm2::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        event->accept();
-        return;
-    }
-    DialogBase::mousePressEvent(event);
-}
-
-void TForm2::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (pressed_ && event->button() == Qt::LeftButton) {
-        pressed_ = false;
-        event->accept();
-        if (rect().contains(event->position().toPoint())) FormClick();
-        return;
-    }
-    DialogBase::mouseReleaseEvent(event);
 }
 
 }  // namespace bp

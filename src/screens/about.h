@@ -26,13 +26,8 @@ public:
     // A click on the dialog or on any of its labels.
     void FormClick();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     Game& game;
-    bool pressed_ = false;
 };
 
 }  // namespace bp

@@ -72,6 +72,7 @@ TForm14::TForm14(Game& g, QWidget* parent)
     : DialogBase(parent, QStringLiteral("Form14"), QStringLiteral("Nerovox: The Computer Game!"), 305, 145),
       game(g)
 {
+    OnClick = [this] { FormClick(); };
     GroupBox1 = new CardFrame(this, [this] { FormClick(); });
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(6, 4, 291, 133);
@@ -154,27 +155,6 @@ void TForm14::Timer1Timer()
 void TForm14::FormClick()
 {
     Close();
-}
-
-void TForm14::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        event->accept();
-        return;
-    }
-    DialogBase::mousePressEvent(event);
-}
-
-void TForm14::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (pressed_ && event->button() == Qt::LeftButton) {
-        pressed_ = false;
-        event->accept();
-        if (rect().contains(event->position().toPoint())) FormClick();
-        return;
-    }
-    DialogBase::mouseReleaseEvent(event);
 }
 
 }  // namespace bp

@@ -50,15 +50,10 @@ public:
     void modalShown() override { FormCreate(); }
     void modalReactivated() override { FormCreate(); }
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     Label* label(int i) const;
 
     Game& game;
-    bool pressed_ = false;
 };
 
 }  // namespace bp

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -91,6 +92,27 @@ void DialogBase::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void DialogBase::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && OnClick) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void DialogBase::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (pressed_ && event->button() == Qt::LeftButton) {
+        pressed_ = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint()) && OnClick) OnClick();
+        return;
+    }
+    QDialog::mouseReleaseEvent(event);
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,

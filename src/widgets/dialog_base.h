@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 #include <QDialog>
+#include <functional>
 
 class QPushButton;
 
@@ -36,6 +37,9 @@ public:
     // Whether the dialog may close; screens that veto or act on closing override it.
     virtual void FormCloseQuery(bool& canClose);
 
+    // A left click on the dialog itself (not on a control that takes clicks).
+    std::function<void()> OnClick;
+
     void reject() override;
     void accept() override { Close(); }
 
@@ -43,11 +47,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int borderIcons_ = biSystemMenu;
     QPushButton* cancelButton_ = nullptr;
     bool closing_ = false;
+    bool pressed_ = false;
 };
 
 // A push button with the game's look (system font, grey face); no auto-default,

@@ -1,0 +1,111 @@
+// A long game in virtual time with a player who does random things: no crash,
+// no sanitizer report, and the state stays within its rules throughout.
+
+#include "core/arith.h"
+#include "core/ladders.h"
+#include "screens/budget.h"
+#include "screens/main_window.h"
+#include "screens/promotion.h"
+#include "testkit/test_game.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPushButton>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace bp {
+namespace {
+
+void expectInvariants(const TestGame& t)
+{
+    const GameState& s = t.state;
+    EXPECT_GE(s.Hour, 0);
+    EXPECT_LE(s.Hour, 23);
+    EXPECT_GE(s.Day, 1);
+    EXPECT_LE(s.Day, 30);
+    EXPECT_GE(s.Month, 1);
+    EXPECT_LE(s.Month, 12);
+    EXPECT_TRUE(QStringList({mood::Excellent, mood::Good, mood::Normal, mood::Bad, mood::Awful}).contains(s.Emoc))
+        << s.Emoc.toStdString();
+    EXPECT_TRUE(QStringList({status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker,
+                             status::FbiAgent})
+                    .contains(s.Status));
+    EXPECT_LE(s.MessageShown, 1);
+    EXPECT_LE(s.VirusActive, 1);
+    const TForm1& f = t.form1;
+    EXPECT_EQ(f.Lab_Money->Caption(), moneyText(s.Money));
+    EXPECT_EQ(f.Panel7->Caption(), hourText(s.Hour));
+    EXPECT_EQ(f.Label8->Caption(), dateText(s.Day, s.Month, s.Year));
+    EXPECT_EQ(f.Lab_Emoc->Caption(), s.Emoc);
+    EXPECT_EQ(f.Lab_Soft->Caption(), softText(s.Soft));
+    if (f.isGameOver()) {
+        EXPECT_FALSE(f.Timer1->Enabled());
+        EXPECT_FALSE(f.N2->isEnabled());
+    }
+}
+
+TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
+{
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        TestGame t;
+        LcgRandom game(seed), player(seed * 7919u);
+        t.random.fallback = [&](std::int32_t n) { return game.next(n); };
+        // Every dialog the clock or the player opens is answered the way a player would.
+        for (const char* name : {"Form2", "Form12", "Form13", "Form14", "Form18"})
+            t.platform.onEveryModal(QString::fromLatin1(name), [](QDialog& d) { closeDialog(d); });
+        t.platform.onEveryModal(QStringLiteral("Form8"),
+                                [](QDialog& d) { static_cast<TForm8&>(d).Button1->click(); });
+        t.platform.onEveryModal(QStringLiteral("Form17"),
+                                [](QDialog& d) { static_cast<TForm17&>(d).Button1->click(); });
+        t.enterName(QStringLiteral("Игрок"));
+        TForm1& f = t.form1;
+
+        const std::function<void()> actions[] = {
+            [&] { f.Panel9Click(); },
+            [&] { f.Panel10Click(); },
+            [&] { f.Panel11Click(); },
+            [&] { f.Panel12Click(); },
+            [&] { f.Panel13Click(); },
+            [&] { f.Panel14Click(); },
+            [&] { f.Panel8Click(); },
+            [&] { f.N6->trigger(); },
+            [&] { f.N14->trigger(); },
+            [&] { f.N15->trigger(); },
+            [&] { f.N17->trigger(); },
+            [&] { f.N9->trigger(); },
+            [&] { f.N16->trigger(); },
+            [&] { t.typeText(QStringLiteral("zqxw")); },
+            [&] { t.media.endTune(); },
+            [&] { t.state.Bonus = add32(t.state.Bonus, player.next(40)); },
+            [&] {
+                t.state.Money = add32(t.state.Money, player.next(300) - 100);
+                f.showMoney();
+            },
+            [&] {
+                t.state.Computer = QStringLiteral("Pentium 100");
+                t.state.Memory = QStringLiteral("16Mb");
+                t.state.HDD = QStringLiteral("1.2Gb");
+                t.state.Anti_Virus = QStringLiteral("1.1.1998");
+            },
+            [&] { t.state.Systema = kOs2Warp; },
+            [&] { t.state.Work = QStringList({job::Operator, job::SysAdmin, job::Programmer})[player.next(3)]; },
+        };
+        const int actionCount = static_cast<int>(std::size(actions));
+        for (int hour = 0; hour < 24 * 30 * 12 && !f.isGameOver(); ++hour) {
+            if (player.next(6) == 0) actions[player.next(actionCount)]();
+            t.advanceHours(1);
+            if (hour % 97 == 0) expectInvariants(t);
+            if (::testing::Test::HasFailure()) return;
+        }
+        expectInvariants(t);
+        std::printf("seed %u: %d hours, %s, %s, %d$\n", seed, t.state.HoursPlayed, qPrintable(t.state.Status),
+                    t.form1.isGameOver() ? "game over" : "playing", t.state.Money);
+    }
+}
+
+}  // namespace
+}  // namespace bp

@@ -1,13 +1,10 @@
 // Start-up: the application title, the main window (its FormCreate gives the
 // game its start values), every dialog screen once, then the event loop.
+#include "media/sdl_media.h"
 #include "platform/qt_platform.h"
 #include "screens/game.h"
 #include "screens/main_window.h"
 #include "widgets/look.h"
-
-#if __has_include("media/sdl_media.h")
-#include "media/sdl_media.h"
-#endif
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,12 +20,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     bp::installFontSubstitutions();
 
-#if __has_include("media/sdl_media.h")
-    std::unique_ptr<bp::Media> media = bp::openAudio();
-#else
-    std::unique_ptr<bp::Media> media = std::make_unique<bp::SilentMedia>();
-#endif
-    bp::Game game(std::make_unique<bp::QtPlatform>(), std::move(media));
+    bp::Game game(std::make_unique<bp::QtPlatform>(), bp::openAudio());
     game.form1->show();
     game.form1->Edit1->setFocus();
     return app.exec();

@@ -207,14 +207,19 @@ TEST(SdlMedia, PlaysASoundAndATuneAudibly)
     media->playTune(disk.path(QStringLiteral("chord.mid")));
     EXPECT_EQ(media->currentTune(), disk.path(QStringLiteral("chord.mid")));
     ASSERT_TRUE(disk.waitForAudio(1.5));
-    const qint64 tuneTo = disk.written();
+    // Again: a restart plays the copy prepared while the first one played.
+    const qint64 againFrom = disk.written();
+    media->playTune(disk.path(QStringLiteral("chord.mid")));
+    ASSERT_TRUE(disk.waitForAudio(1.5));
+    const qint64 againTo = disk.written();
     media.reset();  // closes the device and its file
 
     const QByteArray raw = readAll(disk.rawFile());
-    ASSERT_GE(raw.size(), tuneTo);
+    ASSERT_GE(raw.size(), againTo);
     const Level before = levelOf(raw, 0, effectFrom);
     const Level effect = levelOf(raw, effectFrom, tuneFrom);
-    const Level tune = levelOf(raw, tuneFrom, tuneTo);
+    const Level tune = levelOf(raw, tuneFrom, againFrom);
+    const Level again = levelOf(raw, againFrom, againTo);
     EXPECT_EQ(before.peak, 0) << "nothing was playing yet";
     // The tone is at half scale; the mixer plays effects at full volume.
     EXPECT_GT(effect.peak, 12000);
@@ -222,6 +227,7 @@ TEST(SdlMedia, PlaysASoundAndATuneAudibly)
     EXPECT_GT(tune.peak, 2000);
     EXPECT_GT(tune.rms, 500);
     EXPECT_LT(tune.peak, 32767) << "the tune clips";
+    EXPECT_GT(again.rms, 500);
 }
 
 TEST(SdlMedia, TheShippedSoundsAndTunesPlay)

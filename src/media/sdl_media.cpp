@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QObject>
+#include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
@@ -46,6 +47,7 @@ SdlMedia::~SdlMedia()
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
+    if (spare_) Mix_FreeMusic(spare_);
     for (Mix_Chunk* chunk : std::as_const(chunks_)) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
@@ -89,7 +91,8 @@ void SdlMedia::playTune(const QString& file)
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) return;
     const std::optional<double> seconds = midiFileSeconds(in.readAll());
-    music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
+    if (spare_ && sparePath_ == path) music_ = std::exchange(spare_, nullptr);
+    else music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
     if (!music_) return;
 
     tuneFrames_.store(seconds ? std::llround(*seconds * frequency_) : 0);
@@ -102,6 +105,18 @@ void SdlMedia::playTune(const QString& file)
     // Set only now, so no frame mixed before the tune began is counted.
     playing_.store(generation_);
     tune_ = file;
+    // After this call returns, so that starting the tune is not held up.
+    QTimer::singleShot(0, context_.get(), [this, path, generation = generation_] {
+        if (generation == generation_) loadSpare(path);
+    });
+}
+
+void SdlMedia::loadSpare(const QString& path)
+{
+    if (spare_ && sparePath_ == path) return;
+    if (spare_) Mix_FreeMusic(spare_);
+    spare_ = Mix_LoadMUS(QFile::encodeName(path).constData());
+    sparePath_ = path;
 }
 
 void SdlMedia::stopTune()

@@ -39,6 +39,7 @@ private:
     friend std::unique_ptr<Media> openAudio();
 
     void haltTune();
+    void loadSpare(const QString& path);
     // Both run on the audio thread.
     static void musicFinished();
     static void postMix(void* self, unsigned char* stream, int bytes);
@@ -50,6 +51,10 @@ private:
     const int bytesPerFrame_;
     QHash<QString, Mix_Chunk*> chunks_;
     _Mix_Music* music_ = nullptr;
+    // A second, unplayed copy of the last tune's file, loaded while it plays:
+    // restarting a looping tune then needs no load and leaves no gap.
+    _Mix_Music* spare_ = nullptr;
+    QString sparePath_;
     QString tune_;
     // Bumped by every play and stop (GUI thread): an end reported for an older
     // generation is stale and dropped.

@@ -12,11 +12,10 @@
 namespace bp {
 
 template <class Form>
-Form* Game::create(Form*& slot, int formNumber)
+void Game::create(Form*& slot, int formNumber)
 {
     slot = new Form(*this, form1);
     screens_[static_cast<std::size_t>(formNumber)] = slot;
-    return slot;
 }
 
 Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaArg)

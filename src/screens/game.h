@@ -74,7 +74,7 @@ public:
 
 private:
     template <class Form>
-    Form* create(Form*& slot, int formNumber);
+    void create(Form*& slot, int formNumber);
 
     std::array<QDialog*, 19> screens_{};
     std::unique_ptr<Platform> platformOwner_;

@@ -407,7 +407,7 @@ void TForm1::Button1Click()
     centreOnScreen();
     setFocus();
 
-    openActivity(game.screen(18));
+    openScreen(game.screen(18));
     if (closing_) return;
     Timer1->setEnabled(true);
 }
@@ -419,7 +419,7 @@ void TForm1::click()
     game.sound(MediaPlayer2);
 }
 
-void TForm1::openActivity(QDialog* screen)
+void TForm1::openScreen(QDialog* screen)
 {
     if (screen) game.platform.runModal(*screen);
 }
@@ -429,14 +429,14 @@ void TForm1::Panel9Click()
     game.state.EmocTimer = 0;
     game.state.SearchTarget = 1;
     click();
-    openActivity(game.screen(15));
+    openScreen(game.screen(15));
 }
 
 void TForm1::Panel10Click()
 {
     game.state.EmocTimer = 0;
     click();
-    openActivity(game.screen(4));
+    openScreen(game.screen(4));
 }
 
 void TForm1::Panel11Click()
@@ -444,7 +444,7 @@ void TForm1::Panel11Click()
     game.state.EmocTimer = 0;
     click();
     if (game.state.Status != status::Newbie)
-        openActivity(game.screen(10));
+        openScreen(game.screen(10));
     else
         Notice(QStringLiteral("Вы должны иметь статус"), QStringLiteral("не ниже Юзера"));
 }
@@ -453,7 +453,7 @@ void TForm1::Panel12Click()
 {
     game.state.EmocTimer = 0;
     click();
-    openActivity(game.screen(7));
+    openScreen(game.screen(7));
 }
 
 void TForm1::Panel13Click()
@@ -461,14 +461,14 @@ void TForm1::Panel13Click()
     game.state.EmocTimer = 0;
     game.state.SearchTarget = 2;
     click();
-    openActivity(game.screen(15));
+    openScreen(game.screen(15));
 }
 
 void TForm1::Panel14Click()
 {
     game.state.EmocTimer = 0;
     click();
-    openActivity(game.screen(5));
+    openScreen(game.screen(5));
 }
 
 std::array<Panel*, 6> TForm1::activityPanels() const
@@ -640,25 +640,25 @@ void TForm1::MediaPlayer3Notify() {}
 void TForm1::N10Click()
 {
     game.sound(QStringLiteral("click.wav"));
-    openActivity(game.screen(12));
+    openScreen(game.screen(12));
 }
 
 void TForm1::N9Click()
 {
     game.sound(QStringLiteral("click.wav"));
-    openActivity(game.screen(13));
+    openScreen(game.screen(13));
 }
 
 void TForm1::N16Click()
 {
     game.sound(QStringLiteral("click.wav"));
-    openActivity(game.screen(14));
+    openScreen(game.screen(14));
 }
 
 void TForm1::N8Click()
 {
     game.sound(QStringLiteral("intro.wav"));
-    openActivity(game.screen(2));
+    openScreen(game.screen(2));
 }
 
 // ---------------------------------------------------------------- keys

@@ -170,7 +170,7 @@ private:
     void buildGameScreen();
     void buildMenus();
     void click();  // the click sound, while sounds are on
-    void openActivity(QDialog* screen);
+    void openScreen(QDialog* screen);
     void setClientSize(int w, int h);
     void centreOnScreen();
     void showGameOverPanel();

@@ -7,7 +7,10 @@ build="$here/build/sanitize"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBITOPLAV_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# intercept_tls_get_addr=0 keeps GCC 12's leak check from crashing at exit on
+# some machines (see tests/sanitizer/sanitizer_defaults.cpp, which builds the
+# same option into every sanitized program).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$build"

@@ -282,26 +282,69 @@ TEST(DialogBaseTest, EscapePressesTheCancelButton)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST(DialogBaseTest, CloseOfAHiddenDialogAsksNothing)
+TEST(DialogBaseTest, CloseOfAHiddenDialogStillAsks)
 {
+    // A screen that hides itself before it closes (the offer search) still
+    // gets its close query.
     VetoDialog dialog;
     dialog.Close();
-    EXPECT_EQ(dialog.queries, 0);
+    EXPECT_EQ(dialog.queries, 1);
+    EXPECT_TRUE(dialog.isHidden());
+}
+
+TEST(DialogBaseTest, AWindowSystemCloseClosesOnlyADialogWithACloseBox)
+{
+    for (const int icons : {0, int(biMinimize), int(biSystemMenu)}) {
+        SCOPED_TRACE(icons);
+        VetoDialog dialog;
+        dialog.setBorderIcons(icons);
+        dialog.show();
+        QCloseEvent event;  // what Alt+F4 or the desktop's close box delivers
+        QApplication::sendEvent(&dialog, &event);
+        const bool closeBox = icons & biSystemMenu;
+        EXPECT_EQ(dialog.queries, closeBox ? 1 : 0);
+        EXPECT_EQ(dialog.isVisible(), !closeBox);
+    }
+}
+
+TEST(DialogBaseTest, EnterPressesTheFocusedButton)
+{
+    VetoDialog dialog;
+    auto* first = makeButton(&dialog, QStringLiteral("Button1"), QStringLiteral("Раз"), 8, 8);
+    auto* second = makeButton(&dialog, QStringLiteral("Button2"), QStringLiteral("Два"), 100, 8);
+    int firstPressed = 0, secondPressed = 0;
+    QObject::connect(first, &QPushButton::clicked, [&] { ++firstPressed; });
+    QObject::connect(second, &QPushButton::clicked, [&] { ++secondPressed; });
+    dialog.show();
+    second->setFocus();
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(second, &press);
+    }
+    EXPECT_EQ(firstPressed, 0);
+    EXPECT_EQ(secondPressed, 2);
+
+    second->setEnabled(false);  // focus moves on; a disabled button is never pressed
+    first->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(first, &press);
+    EXPECT_EQ(firstPressed, 1);
+    EXPECT_EQ(secondPressed, 2);
 }
 
 TEST(DialogBaseTest, BorderIconsMapToTitleBarButtons)
 {
-    // (Qt itself adds the system-menu hint to any title bar with a button.)
+    // A fixed dialog border shows at most the close box of its system menu.
     struct Case {
         int icons;
         bool close, minimize, maximize;
     };
     const Case cases[] = {
         {0, false, false, false},
-        {biMinimize, false, true, false},
+        {biMinimize, false, false, false},
         {biSystemMenu, true, false, false},
-        {biSystemMenu | biMinimize, true, true, false},
-        {biSystemMenu | biMinimize | biMaximize, true, true, true},
+        {biSystemMenu | biMinimize, true, false, false},
+        {biSystemMenu | biMinimize | biMaximize, true, false, false},
     };
     VetoDialog dialog;
     for (const Case& c : cases) {
@@ -314,9 +357,7 @@ TEST(DialogBaseTest, BorderIconsMapToTitleBarButtons)
         EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximize);
         EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
-        if (c.icons == 0) {
-            EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
-        }
+        EXPECT_EQ(flags.testFlag(Qt::WindowSystemMenuHint), c.close);
     }
 }
 

@@ -52,13 +52,15 @@ private:
     unsigned generation_ = 0;
 };
 
-// Ends a local event loop when the watched dialog hides.
+// Ends a local event loop when the watched dialog is hidden. A minimised
+// window gets a hide event from the window system too, but it is still open:
+// only a hide of our own (the dialog's hidden flag set) ends the modal run.
 class HideWatcher final : public QObject {
 public:
     HideWatcher(QDialog& dialog, QEventLoop& loop) : loop_(loop) { dialog.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide) loop_.quit();
+        if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()) loop_.quit();
         return false;
     }
 

@@ -27,6 +27,8 @@ public:
     void FormActivate();
     void Button1Click();
     void FormCloseQuery(bool& canClose) override;
+    // Its close query pays, so a close from the window system is a payment too.
+    void windowSystemClose() override { Close(); }
 
     void modalShown() override { FormActivate(); }
     void modalReactivated() override { FormActivate(); }

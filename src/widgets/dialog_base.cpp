@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
 
@@ -32,11 +33,13 @@ void DialogBase::setClientSize(int w, int h)
 void DialogBase::setBorderIcons(int icons)
 {
     borderIcons_ = icons;
+    // A fixed dialog border shows the close box of its system menu and nothing
+    // else: minimise and maximise exist only beside a system menu, and a
+    // dialog's border has no room for them even then. So "minimise only"
+    // means a bare title bar, the same as no icons at all.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (icons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (icons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
     if (flags == windowFlags()) return;
     const bool shown = isVisible();
     setWindowFlags(flags);  // hides a visible window; show it again
@@ -50,7 +53,7 @@ void DialogBase::FormCloseQuery(bool& canClose)
 
 void DialogBase::Close()
 {
-    if (closing_ || isHidden()) return;
+    if (closing_) return;
     closing_ = true;
     bool canClose = true;
     FormCloseQuery(canClose);
@@ -67,9 +70,14 @@ void DialogBase::reject()
 
 void DialogBase::closeEvent(QCloseEvent* event)
 {
-    // The close box and Alt+F4 mean Close(), whatever the title bar shows.
+    // Hiding is ours to do (Close() hides); the window system only asks.
     event->ignore();
-    Close();
+    windowSystemClose();
+}
+
+void DialogBase::windowSystemClose()
+{
+    if (borderIcons_ & biSystemMenu) Close();
 }
 
 void DialogBase::showEvent(QShowEvent* event)
@@ -90,6 +98,16 @@ void DialogBase::keyPressEvent(QKeyEvent* event)
             cancelButton_->click();
         event->accept();
         return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter presses the focused button, as on a classic desktop; elsewhere
+        // the dialog's default button (the welcome's "Okey"), if it has one.
+        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        if (button && button->isEnabled() && button->isVisibleTo(this)) {
+            button->click();
+            event->accept();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

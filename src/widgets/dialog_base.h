@@ -1,9 +1,15 @@
 #pragma once
 // What every dialog screen shares: fixed size, black, centred on the screen,
 // the border icons its screen asks for, and one way out: Close(), which asks
-// FormCloseQuery and then hides the dialog (ending its modal run). The close
-// box, Alt+F4 and reject() take that path; Escape presses the cancel button
-// where the screen names one and does nothing elsewhere.
+// FormCloseQuery and then hides the dialog (ending its modal run).
+//
+// A close from the window system (Alt+F4, a close box the desktop draws even
+// when we ask for none) goes to windowSystemClose(): a dialog with a close box
+// closes, one without ignores it (its screen is left through its buttons, and
+// closing it behind their back would leave the game's clock stopped). Screens
+// that give such a close a meaning override the hook. Escape presses the
+// cancel button where the screen names one and does nothing elsewhere; Enter
+// presses the focused button.
 
 #include "platform/platform.h"
 
@@ -32,7 +38,8 @@ public:
     // The button Escape presses; none means Escape does nothing.
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
 
-    // Asks FormCloseQuery, then hides the dialog.
+    // Asks FormCloseQuery, then hides the dialog. The query runs on a hidden
+    // dialog too: a screen that hid itself still closes properly.
     void Close();
     // Whether the dialog may close; screens that veto or act on closing override it.
     virtual void FormCloseQuery(bool& canClose);
@@ -42,6 +49,10 @@ public:
 
     void reject() override;
     void accept() override { Close(); }
+
+    // Alt+F4 or the desktop's close box: Close() where the title bar has a
+    // close box, nothing elsewhere.
+    virtual void windowSystemClose();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

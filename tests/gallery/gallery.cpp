@@ -1,7 +1,9 @@
 // Renders every screen of the game, in its main states, to PNG files, so that
 // anyone can look at the screens without playing:
 //   bitoplav_gallery [output folder]   (default: ./gallery)
-// It drives the real screens on the virtual platform, as the tests do.
+// It drives the real screens on the virtual platform, as the tests do. Each
+// screen's pages live in a file of their own beside this one (GALLERY_PAGE).
+#include "gallery/gallery.h"
 
 #include "core/ladders.h"
 #include "screens/budget.h"
@@ -16,14 +18,29 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QStyleFactory>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace bp {
-namespace {
 
+namespace {
 QDir out;
 int written = 0;
+
+std::vector<GalleryPage>& pages()
+{
+    static std::vector<GalleryPage> all;
+    return all;
+}
+}  // namespace
+
+GalleryPage::GalleryPage(const char* pageName, void (*renderPage)()) : name(pageName), render(renderPage)
+{
+    pages().push_back(*this);
+}
 
 void save(QWidget& widget, const QString& name)
 {
@@ -36,8 +53,7 @@ void save(QWidget& widget, const QString& name)
     }
 }
 
-// Shows a dialog modally, lets `ms` of virtual time pass inside it, saves it and closes it.
-void saveDialog(TestGame& t, int formNumber, const QString& name, long long ms = 0)
+void saveDialog(TestGame& t, int formNumber, const QString& name, long long ms)
 {
     QDialog* dialog = t.game.screen(formNumber);
     if (!dialog) return;
@@ -48,6 +64,8 @@ void saveDialog(TestGame& t, int formNumber, const QString& name, long long ms =
     });
     t.platform.runModal(*dialog);
 }
+
+namespace {
 
 void mainWindowStates()
 {
@@ -150,6 +168,11 @@ int main(int argc, char** argv)
     bp::out = QDir(folder);
     bp::mainWindowStates();
     bp::dialogStates();
+    // Every screen's own pages, in file-name order of their names.
+    std::vector<bp::GalleryPage> screens = bp::pages();
+    std::sort(screens.begin(), screens.end(),
+              [](const bp::GalleryPage& a, const bp::GalleryPage& b) { return std::strcmp(a.name, b.name) < 0; });
+    for (const bp::GalleryPage& page : screens) page.render();
     std::printf("%d pictures\n", bp::written);
     return bp::written > 0 && !::testing::UnitTest::GetInstance()->Failed() ? 0 : 1;
 }

@@ -19,7 +19,9 @@ int Platform::runModal(QDialog& dialog)
     // The shown hook may already have closed it.
     if (dialog.isVisible()) waitUntilHidden(dialog);
     stack_.erase(std::find(stack_.begin(), stack_.end(), &dialog));
-    if (QDialog* top = topModal())
+    // The dialog now on top gets the focus back, unless it has hidden itself
+    // meanwhile (the offer search hides under the screen it opened).
+    if (QDialog* top = topModal(); top && top->isVisible())
         if (auto* hooks = dynamic_cast<ModalHooks*>(top)) hooks->modalReactivated();
     return dialog.result();
 }

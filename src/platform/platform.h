@@ -39,7 +39,8 @@ public:
     ~Platform() override = default;
 
     // Shows `dialog` modally: its shown hook runs, then it runs until it is
-    // closed or hidden; then the reactivated hook of the dialog now on top.
+    // closed or hidden; then the reactivated hook of the dialog now on top,
+    // if that one is still visible.
     // Showing a dialog that is already open modally does nothing.
     int runModal(QDialog& dialog);
     QDialog* topModal() const { return stack_.empty() ? nullptr : stack_.back(); }

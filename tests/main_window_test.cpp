@@ -94,6 +94,44 @@ TEST_F(MainWindow, EnterStartsTheGameOnlyDuringTheNameEntry)
     EXPECT_EQ(t.platform.modalsShown.count(QStringLiteral("Form18")), 1);
 }
 
+TEST_F(MainWindow, LongestValuesFitTheirBoxes)
+{
+    // The longest text each value label can show stays inside its box's
+    // border, with the fonts the player gets.
+    startGame();
+    struct Case {
+        Label* label;
+        QString text;
+    };
+    const Case cases[] = {
+        {f.Lab_Computer, QStringLiteral("PentiumII 333 Celeron")},
+        {f.Lab_Computer, QStringLiteral("PentiumII 450 XEON")},
+        {f.Lab_Memory, QStringLiteral("1024Mb")},
+        {f.Lab_HDD, QStringLiteral("SCSI 2x9.1Gb")},
+        {f.Lab_Modem, QStringLiteral("2.048Mbps")},
+        {f.Lab_CD_ROM, QStringLiteral("SCIS 40xSpeed + CD-RW")},
+        {f.Lab_SB, QStringLiteral("SB AWE64 Gold")},
+        {f.Lab_Systema, QStringLiteral("OS/2 4.0")},
+        {f.Lab_Anti_Virus, QStringLiteral("30.12.1998")},
+        {f.Lab_Language, QStringLiteral("Delphi 4.0")},
+        {f.Lab_Soft, QStringLiteral("99999Mb")},
+        {f.Lab_Work, QStringLiteral("Web-Дизайнер / 50$ в день")},
+        {f.Lab_Work, QStringLiteral("Безработный  /0$ в день")},
+        {f.Lab_Money, QStringLiteral("-2147483648$")},
+        {f.Lab_Status, QStringLiteral("Программист")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        c.label->setCaption(c.text);
+        const QWidget* box = c.label->parentWidget();
+        const QRect inside = box->rect().adjusted(2, 0, -2, 0);  // within the bevel or frame line
+        EXPECT_TRUE(inside.contains(c.label->geometry()))
+            << c.label->geometry().right() << " beyond " << inside.right();
+        // Labels size themselves: the whole text is shown.
+        EXPECT_GE(c.label->width(), c.label->fontMetrics().horizontalAdvance(c.text));
+    }
+}
+
 TEST_F(MainWindow, LastActivityTouchedStaysHighlighted)
 {
     startGame();

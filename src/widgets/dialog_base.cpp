@@ -83,6 +83,9 @@ void DialogBase::windowSystemClose()
 void DialogBase::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Centred when the game shows it; a dialog restored from the task bar
+    // stays where the player left it.
+    if (event->spontaneous()) return;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));

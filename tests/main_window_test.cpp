@@ -31,6 +31,8 @@ TEST_F(MainWindow, StartsOnTheNameEntryWithTheIntro)
 {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Nerovox: The Computer Game!"));
     EXPECT_FALSE(f.Panel1->isHidden());
+    // 305 x 365 outer: less the frame and the caption; the menu bar is inside.
+    EXPECT_EQ(f.size(), QSize(305 - 8, 365 - 27));
     EXPECT_EQ(t.media.sounds, QStringList{QStringLiteral("intro.wav")});
     EXPECT_FALSE(f.Timer1->Enabled());
     for (QAction* a : {f.N2, f.N3, f.N15, f.N20, f.N21, f.N24}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
@@ -59,6 +61,7 @@ TEST_F(MainWindow, NameEntrySetsNameAndCaption)
         EXPECT_EQ(g.state.PlayerName, c.name);
         EXPECT_EQ(g.form1.windowTitle(), c.caption);
         EXPECT_TRUE(g.form1.Panel1->isHidden());
+        EXPECT_EQ(g.form1.size(), QSize(572 - 8, 537 - 27));
         EXPECT_EQ(g.platform.modalsShown.value(0), QStringLiteral("Form18"));
         EXPECT_TRUE(g.form1.Timer1->Enabled());
         EXPECT_EQ(g.media.currentTune(), QStringLiteral("Music.mid"));

@@ -64,18 +64,18 @@ TForm6::TForm6(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Fo
 
     Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("Вернуться"), 32, 160);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    const std::array<void (TForm6::*)(), 5> clicks{&TForm6::Button2Click, &TForm6::Button3Click,
-                                                   &TForm6::Button4Click, &TForm6::Button5Click,
-                                                   &TForm6::Button6Click};
+    // The jobs in a column, all closed until the status opens them.
     QPushButton** members[5] = {&Button2, &Button3, &Button4, &Button5, &Button6};
     for (int i = 0; i < 5; ++i) {
-        QPushButton* b = makeButton(this, QStringLiteral("Button%1").arg(i + 2), jobs()[static_cast<std::size_t>(i)].caption,
-                                    143, 8 + 40 * i, 154, 25);
-        b->setEnabled(false);
-        const auto handler = clicks[static_cast<std::size_t>(i)];
-        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-        *members[i] = b;
+        *members[i] = makeButton(this, QStringLiteral("Button%1").arg(i + 2),
+                                 jobs()[static_cast<std::size_t>(i)].caption, 143, 8 + 40 * i, 154, 25);
+        (*members[i])->setEnabled(false);
     }
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
 
     // Created running, with the usual first interval; each tick then asks for 700 ms.
     Timer1 = std::make_unique<Timer>(game.platform, 1000, true);

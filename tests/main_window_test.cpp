@@ -171,10 +171,12 @@ TEST_F(MainWindow, ActivitiesResetTheIdleTimerAndSetTheSearchTarget)
 {
     startGame();
     t.state.EmocTimer = 50;
+    t.expectModalClosed(QStringLiteral("Form15"));  // the offer search, cancelled
     f.Panel9Click();
     EXPECT_EQ(t.state.EmocTimer, 0);
     EXPECT_EQ(t.state.SearchTarget, 1);
     t.state.EmocTimer = 50;
+    t.expectModalClosed(QStringLiteral("Form15"));
     f.Panel13Click();
     EXPECT_EQ(t.state.EmocTimer, 0);
     EXPECT_EQ(t.state.SearchTarget, 2);
@@ -332,6 +334,7 @@ TEST_F(MainWindow, OptionItemsClickWhateverTheSoundsAndFlipTheirFlags)
     EXPECT_EQ(t.state.LiveMode, 0);
     EXPECT_FALSE(f.Livemode1->isChecked());
     EXPECT_EQ(t.media.sounds.count(QStringLiteral("click.wav")), 3);
+    t.expectModalClosed(QStringLiteral("Form15"));
     f.Panel9Click();  // the activity click obeys the sounds option
     EXPECT_EQ(t.media.sounds.count(QStringLiteral("Click.wav")), 0);
 }

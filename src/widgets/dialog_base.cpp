@@ -148,6 +148,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     QPalette p = button->palette();
     p.setColor(QPalette::Button, kGrey);
     p.setColor(QPalette::ButtonText, Qt::black);
+    // A disabled button reads grey, as on a classic desktop (the line above set every state black).
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     button->setPalette(p);
     return button;
 }

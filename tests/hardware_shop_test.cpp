@@ -425,6 +425,27 @@ TEST_F(Shop, FirstComputerThenBackAndAgain)
     EXPECT_EQ(s.Money, 5000);
 }
 
+// "Компьютерные дела" on the main window: the search finds the shop, a
+// computer is bought, "Вернуться", and the search closes behind the shop.
+TEST_F(Shop, ReachedThroughTheOfferSearch)
+{
+    t.advance(6000);  // the unseen search of start-up is over
+    t.random.queue({0, 0});  // the shortest search, and it finds something
+    t.expectModal(QStringLiteral("Form15"), [&](QDialog&) { t.advance(3000); });
+    t.expectModal(QStringLiteral("Form3"), [&](QDialog&) {
+        EXPECT_EQ(s.SearchTarget, 1);
+        shop.Button2->click();
+        shop.Button1->click();
+    });
+    t.form1.Panel9Click();
+    EXPECT_EQ(t.platform.modalsShown, QStringList({QStringLiteral("Form15"), QStringLiteral("Form3")}));
+    EXPECT_EQ(s.Computer, cpu::Pentium100);
+    EXPECT_EQ(s.Money, 118);
+    EXPECT_EQ(t.form1.Lab_Computer->Caption(), cpu::Pentium100);
+    EXPECT_EQ(s.SearchTarget, 0);
+    EXPECT_FALSE(t.game.screen(15)->isVisible());
+}
+
 TEST_F(Shop, CaptionsFollowThePartsOnEveryActivation)
 {
     const auto captions = [&] {

@@ -8,7 +8,7 @@ namespace {
 
 using enum ButtonEffect;
 
-// The first purchase of a part turns its "Покупка ..." button into "Upgrade ...".
+// What a rung does to its button (the first purchase of a part renames it "Upgrade ...").
 struct Effect {
     ButtonEffect button;
     QString caption = {};
@@ -29,7 +29,7 @@ HardwareLadder processorLadder()
     const QString offer = QStringLiteral("Сейчас можно купить");
     const QString bought = QStringLiteral("Вы купили новый");
     const QString replaced = QStringLiteral("Вы заменили процессор");
-    return {HardwarePart::Computer, &GameState::Computer, false, false, {
+    return {&GameState::Computer, false, false, {
         rung(kNone, cpu::Pentium100, 132, 4, {bought, "Pentium 100", "и заплатили 132$"},
              newCaption(QStringLiteral("Upgrade компьютера")), {offer, "Pentium 100 за 132$"}),
         rung(cpu::Pentium100, cpu::Pentium133, 22, 1, {replaced, "на Pentium 133", "и заплатили 22$"}, kStays,
@@ -79,7 +79,7 @@ HardwareLadder memoryLadder()
     };
     const QString upgrade = QStringLiteral("Доступен upgrade");
     const QString now = QStringLiteral("Теперь у вас ");
-    return {HardwarePart::Memory, &GameState::Memory, true, false, {
+    return {&GameState::Memory, true, false, {
         memory(kNone, ram::Mb8, 29, 3, "Вы купили 8Mb RAM", "Теперь у Вас ",
                newCaption(QStringLiteral("Upgrade памяти")), {"Сейчас можно купить", "8Mb памяти за 29$"}),
         memory(ram::Mb8, ram::Mb16, 29, 1, "Вы купили 8Mb RAM", "Теперь у Вас ", kStays, {upgrade, "до 16Mb за 29$"}),
@@ -99,7 +99,7 @@ HardwareLadder diskLadder()
 {
     const QString upgrade = QStringLiteral("Доступен upgrade");
     const QString congratulations = QStringLiteral("Вас с покупкой !");
-    return {HardwarePart::HDD, &GameState::HDD, true, false, {
+    return {&GameState::HDD, true, false, {
         rung(kNone, hdd::Gb2_1, 70, 2, {"Вы купили винт на", "2.1Gb, поздравляем", congratulations},
              newCaption(QStringLiteral("Upgrade винта")), {"Сейчас можно купить", "винт на 2.1Gb за 70$"}),
         rung(hdd::Gb2_1, hdd::Gb4_3, 140, 1, {"Вы купили винт на", "4.3Gb, поздравляем", congratulations}, kStays,
@@ -121,7 +121,7 @@ HardwareLadder modemLadder()
                     std::move(hint));
     };
     const QString upgrade = QStringLiteral("Доступен upgrade");
-    return {HardwarePart::Modem, &GameState::Modem, true, false, {
+    return {&GameState::Modem, true, false, {
         speed(kNone, modem::Bps19200, 29, 2, "19200bps, поздравляем", newCaption(QStringLiteral("Upgrade модема")),
               {"Можно купить модем", "на 19200bps за 29$"}),
         speed(modem::Bps19200, modem::Bps36600, 60, 1, "36600bps, поздравляем", kStays,
@@ -137,7 +137,7 @@ HardwareLadder cdRomLadder()
 {
     const QString upgrade = QStringLiteral("Доступен upgrade");
     const QString congratulations = QStringLiteral("ем Вас с покупкой !");
-    return {HardwarePart::CD_ROM, &GameState::CD_ROM, true, false, {
+    return {&GameState::CD_ROM, true, false, {
         rung(kNone, cdrom::Speed8x, 29, 1, {"Вы купили CD-ROM", "8xSpeed, поздравля-", congratulations},
              newCaption(QStringLiteral("Upgrade CD-ROM")), {"Доступен CD-ROM", "8xSpeed за 29$"}),
         rung(cdrom::Speed8x, cdrom::Speed16x, 49, 1, {"Вы купили CD-ROM", "16xSpeed, поздравля-", congratulations},
@@ -159,35 +159,13 @@ HardwareLadder soundCardLadder()
         return rung(from, to, price, 3, {QStringLiteral("Вы купили новый"), line2, line3}, kDisables,
                     {QStringLiteral("Вы можете купить"), hint});
     };
-    return {HardwarePart::SB, &GameState::SB, true, true, {
+    return {&GameState::SB, true, true, {
         card(kNone, sb::Sb16, 25, "SoundBlaster 16", "за 25 $!", "SoundBlaster 16 за 25$"),
         card(sb::Sb16, sb::Sb32, 30, "SoundBlaster 32", "за 30 $!", "SoundBlaster 32 за 30$"),
         card(sb::Sb32, sb::Awe64Gold, 40, "SoundBlaster AWE64", "Gold за 40 $!", "SoundBlaster AWE64G за 40$"),
         card(sb::Awe64Gold, sb::Pci128, 50, "SoundBlaster", "PCI128 за 50 $!", "SoundBlaster PCI128 за 50$"),
         card(sb::Pci128, sb::Live, 180, "SoundBlaster", "Live! за 180 $!", "SoundBlaster Live! за 180$"),
     }};
-}
-
-}  // namespace
-
-const HardwareRung* HardwareLadder::rungFrom(const QString& model) const
-{
-    for (const HardwareRung& r : rungs)
-        if (r.from == model) return &r;
-    return nullptr;
-}
-
-const HardwareLadder& hardwareLadder(HardwarePart part)
-{
-    // Built on first use, after the model texts they are made of.
-    static const std::array<HardwareLadder, 6> ladders = {processorLadder(), memoryLadder(), diskLadder(),
-                                                          modemLadder(),     cdRomLadder(),  soundCardLadder()};
-    return ladders[static_cast<std::size_t>(part)];
-}
-
-bool isTopModel(HardwarePart part, const QString& model)
-{
-    return model == hardwareLadder(part).top();
 }
 
 bool meetsProcessorCondition(ProcessorCondition condition, const QString& computer)
@@ -204,6 +182,28 @@ bool meetsProcessorCondition(ProcessorCondition condition, const QString& comput
         return computer == cpu::Xeon450;
     }
     return false;
+}
+
+}  // namespace
+
+const HardwareRung* HardwareLadder::rungFrom(const QString& model) const
+{
+    for (const HardwareRung& r : rungs)
+        if (r.from == model) return &r;
+    return nullptr;
+}
+
+const HardwareLadder& hardwareLadder(HardwarePart part)
+{
+    // In HardwarePart order; built on first use, after the model texts they are made of.
+    static const std::array<HardwareLadder, 6> ladders = {processorLadder(), memoryLadder(), diskLadder(),
+                                                          modemLadder(),     cdRomLadder(),  soundCardLadder()};
+    return ladders[static_cast<std::size_t>(part)];
+}
+
+bool isTopModel(HardwarePart part, const QString& model)
+{
+    return model == hardwareLadder(part).top();
 }
 
 std::vector<const HardwareRung*> buyHardware(GameState& s, HardwarePart part)

@@ -103,7 +103,6 @@ struct HardwareRung {
 };
 
 struct HardwareLadder {
-    HardwarePart part;
     QString GameState::*field;
     bool needsComputer;  // refused while Computer is "Пока нет"
     // The rungs are climbed one after another within one click (the sound
@@ -121,8 +120,6 @@ const HardwareLadder& hardwareLadder(HardwarePart part);
 
 // The top model has no rung of its own: a load keeps its button disabled.
 bool isTopModel(HardwarePart part, const QString& model);
-
-bool meetsProcessorCondition(ProcessorCondition condition, const QString& computer);
 
 // A click on the part's purchase button: pays for and stores the rungs it
 // buys, adds their points, and returns them in the order bought (empty: the

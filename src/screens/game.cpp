@@ -7,6 +7,7 @@
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/short_note.h"
+#include "screens/software.h"
 #include "screens/welcome.h"
 
 namespace bp {
@@ -25,6 +26,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     form1 = new TForm1(*this);
     // The dialog screens, each once, in form-number order; their creation handlers run now.
     create(form2, 2);
+    create(form4, 4);
     create(form8, 8);
     create(form12, 12);
     create(form13, 13);

@@ -145,6 +145,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     QPalette p = button->palette();
     p.setColor(QPalette::Button, kGrey);
     p.setColor(QPalette::ButtonText, Qt::black);
+    // A disabled button must look disabled (screens disable buttons to say "not now").
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
     button->setPalette(p);
     return button;
 }

@@ -13,6 +13,7 @@ namespace bp {
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kLimeText{0, 255, 0};
 inline const QColor kGrey{192, 192, 192};  // button face
+inline const QColor kDisabledText{128, 128, 128};  // caption of a disabled button
 inline const QColor kRedText{255, 0, 0};
 inline const QColor kNavyText{0, 0, 128};
 

@@ -12,5 +12,6 @@ Canvas budget();     // monthly budget, 93 x 89
 Canvas promotion();  // status promotion, 65 x 81
 Canvas about();      // about box, 73 x 57
 Canvas welcome();    // welcome dialog, 150 x 120
+Canvas software();   // software installation, 120 x 212
 
 }  // namespace pictures

@@ -210,8 +210,8 @@ TEST_F(Software, EachProductInstallsWithItsTextsAndPoints)
         {noProcessor, os::Win98, tool::Assembler, 0, 7, tool::VisualBasic, "VB",
          "Вы установили на свой компьютер Visual Basic", 5},
         // Delphi tests no system at all.
-        {p133Mem8, kNone, tool::VisualBasic, 0, 8, tool::Delphi, "Delphi 4.0", "Вы установили на свой компьютер Delphi 4.0",
-         10},
+        {p133Mem8, kNone, tool::VisualBasic, 0, 8, tool::Delphi, "Delphi 4.0",
+         "Вы установили на свой компьютер Delphi 4.0", 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());

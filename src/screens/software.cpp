@@ -182,7 +182,8 @@ TForm4::TForm4(Game& g, QWidget* parent)
     Button11 = boldButton(this, QStringLiteral("Button11"), QStringLiteral("Антивирус"), 412, 232, 102, 25);
     for (QPushButton* b : {Button9, Button11}) {
         QPalette p = b->palette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::ButtonText, kNavyText);
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, QPalette::ButtonText, kNavyText);
         b->setPalette(p);
     }
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });

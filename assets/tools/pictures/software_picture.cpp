@@ -23,13 +23,15 @@ void setupScreen(QPainter& p, const QRectF& s)
     p.drawRect(bar);
     QPainterPath title;
     title.addText(0, 0, mono(bar.height() * 0.78, true), QStringLiteral("SETUP.EXE"));
-    title.translate(bar.left() + 2.0 - title.boundingRect().left(), bar.center().y() - title.boundingRect().center().y());
+    title.translate(bar.left() + 2.0 - title.boundingRect().left(),
+                    bar.center().y() - title.boundingRect().center().y());
     p.fillPath(title, QColor(0, 24, 6));
 
     QPainterPath lines;
     const QFont f = mono(window.height() * 0.13, true);
     lines.addText(QPointF(window.left() + 2.5, window.top() + window.height() * 0.38), f, QStringLiteral("Установка"));
-    lines.addText(QPointF(window.left() + 2.5, window.top() + window.height() * 0.54), f, QStringLiteral("C:\\OS2\\..."));
+    lines.addText(QPointF(window.left() + 2.5, window.top() + window.height() * 0.54), f,
+                  QStringLiteral("C:\\OS2\\..."));
     p.fillPath(lines, kLimeSoft);
 
     const QRectF track(window.left() + 2.5, window.top() + window.height() * 0.66, window.width() - 5,

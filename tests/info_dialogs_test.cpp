@@ -329,6 +329,11 @@ TEST(TextDialogs, MenuOpensThemAndCloseClosesThem)
         t.media.clear();
         t.expectModal(c.name, [&](QDialog&) {
             EXPECT_TRUE(c.memo->isReadOnly());
+            // No text caret in a text nobody types into, but the keys still page through it.
+            EXPECT_FALSE(c.memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+            QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+            QApplication::sendEvent(c.memo, &pageDown);
+            EXPECT_GT(c.memo->verticalScrollBar()->value(), 0);
             EXPECT_EQ(c.close->text(), QStringLiteral("Закрыть"));
             pressEscape(c.close);  // no cancel button here: Escape does nothing
             EXPECT_TRUE(c.dialog->isVisible());

@@ -31,6 +31,8 @@ TEST_F(MainWindow, StartsOnTheNameEntryWithTheIntro)
 {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Nerovox: The Computer Game!"));
     EXPECT_FALSE(f.Panel1->isHidden());
+    // 305 x 365 outer: less the frame and the caption; the menu bar is inside.
+    EXPECT_EQ(f.size(), QSize(305 - 8, 365 - 27));
     EXPECT_EQ(t.media.sounds, QStringList{QStringLiteral("intro.wav")});
     EXPECT_FALSE(f.Timer1->Enabled());
     for (QAction* a : {f.N2, f.N3, f.N15, f.N20, f.N21, f.N24}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
@@ -59,6 +61,7 @@ TEST_F(MainWindow, NameEntrySetsNameAndCaption)
         EXPECT_EQ(g.state.PlayerName, c.name);
         EXPECT_EQ(g.form1.windowTitle(), c.caption);
         EXPECT_TRUE(g.form1.Panel1->isHidden());
+        EXPECT_EQ(g.form1.size(), QSize(572 - 8, 537 - 27));
         EXPECT_EQ(g.platform.modalsShown.value(0), QStringLiteral("Form18"));
         EXPECT_TRUE(g.form1.Timer1->Enabled());
         EXPECT_EQ(g.media.currentTune(), QStringLiteral("Music.mid"));
@@ -92,6 +95,44 @@ TEST_F(MainWindow, EnterStartsTheGameOnlyDuringTheNameEntry)
 
     t.pressKey(Qt::Key_Return);  // a second welcome would fail the test as unexpected
     EXPECT_EQ(t.platform.modalsShown.count(QStringLiteral("Form18")), 1);
+}
+
+TEST_F(MainWindow, LongestValuesFitTheirBoxes)
+{
+    // The longest text each value label can show stays inside its box's
+    // border, with the fonts the player gets.
+    startGame();
+    struct Case {
+        Label* label;
+        QString text;
+    };
+    const Case cases[] = {
+        {f.Lab_Computer, QStringLiteral("PentiumII 333 Celeron")},
+        {f.Lab_Computer, QStringLiteral("PentiumII 450 XEON")},
+        {f.Lab_Memory, QStringLiteral("1024Mb")},
+        {f.Lab_HDD, QStringLiteral("SCSI 2x9.1Gb")},
+        {f.Lab_Modem, QStringLiteral("2.048Mbps")},
+        {f.Lab_CD_ROM, QStringLiteral("SCIS 40xSpeed + CD-RW")},
+        {f.Lab_SB, QStringLiteral("SB AWE64 Gold")},
+        {f.Lab_Systema, QStringLiteral("OS/2 4.0")},
+        {f.Lab_Anti_Virus, QStringLiteral("30.12.1998")},
+        {f.Lab_Language, QStringLiteral("Delphi 4.0")},
+        {f.Lab_Soft, QStringLiteral("99999Mb")},
+        {f.Lab_Work, QStringLiteral("Web-Дизайнер / 50$ в день")},
+        {f.Lab_Work, QStringLiteral("Безработный  /0$ в день")},
+        {f.Lab_Money, QStringLiteral("-2147483648$")},
+        {f.Lab_Status, QStringLiteral("Программист")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        c.label->setCaption(c.text);
+        const QWidget* box = c.label->parentWidget();
+        const QRect inside = box->rect().adjusted(2, 0, -2, 0);  // within the bevel or frame line
+        EXPECT_TRUE(inside.contains(c.label->geometry()))
+            << c.label->geometry().right() << " beyond " << inside.right();
+        // Labels size themselves: the whole text is shown.
+        EXPECT_GE(c.label->width(), c.label->fontMetrics().horizontalAdvance(c.text));
+    }
 }
 
 TEST_F(MainWindow, LastActivityTouchedStaysHighlighted)
@@ -130,10 +171,12 @@ TEST_F(MainWindow, ActivitiesResetTheIdleTimerAndSetTheSearchTarget)
 {
     startGame();
     t.state.EmocTimer = 50;
+    t.expectModalClosed(QStringLiteral("Form15"));  // the offer search, cancelled
     f.Panel9Click();
     EXPECT_EQ(t.state.EmocTimer, 0);
     EXPECT_EQ(t.state.SearchTarget, 1);
     t.state.EmocTimer = 50;
+    t.expectModalClosed(QStringLiteral("Form15"));
     f.Panel13Click();
     EXPECT_EQ(t.state.EmocTimer, 0);
     EXPECT_EQ(t.state.SearchTarget, 2);
@@ -291,6 +334,7 @@ TEST_F(MainWindow, OptionItemsClickWhateverTheSoundsAndFlipTheirFlags)
     EXPECT_EQ(t.state.LiveMode, 0);
     EXPECT_FALSE(f.Livemode1->isChecked());
     EXPECT_EQ(t.media.sounds.count(QStringLiteral("click.wav")), 3);
+    t.expectModalClosed(QStringLiteral("Form15"));
     f.Panel9Click();  // the activity click obeys the sounds option
     EXPECT_EQ(t.media.sounds.count(QStringLiteral("Click.wav")), 0);
 }

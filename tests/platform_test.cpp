@@ -1,7 +1,13 @@
 #include "platform/qt_platform.h"
 #include "platform/virtual_platform.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <memory>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -94,6 +100,22 @@ TEST(Modal, HooksRunOnShowingAndOnTheDialogUncovered)
     EXPECT_EQ(p.runModal(under), QDialog::Rejected);  // no script: reported, not hung
 }
 
+TEST(Modal, ADialogThatHidItselfIsNotReactivated)
+{
+    // The offer search hides under the screen it opens, then closes itself.
+    VirtualPlatform p;
+    std::vector<QString> log;
+    HookedDialog search(QStringLiteral("Search"), log), shop(QStringLiteral("Shop"), log);
+    p.expectModal(QStringLiteral("Search"), [&](QDialog& d) {
+        d.hide();
+        p.runModal(shop);
+    });
+    p.expectModal(QStringLiteral("Shop"), [](QDialog& d) { d.hide(); });
+    p.runModal(search);
+    const std::vector<QString> expected{"Search shown", "Shop shown"};
+    EXPECT_EQ(log, expected);
+}
+
 TEST(Modal, SurprisesAreReportedByName)
 {
     VirtualPlatform p;
@@ -153,6 +175,21 @@ TEST(QtModal, RunsUntilTheDialogHides)
     p.runModal(d);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(log, std::vector<QString>{QStringLiteral("Dialog shown")});
+}
+
+TEST(QtTexts, QtsOwnTextsAreRussian)
+{
+    // Loaded at start-up like the game does (the test program does it too).
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Вы действительно хотите начать новую игру ?"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) texts << a->text().section(QLatin1Char('\t'), 0, 0);  // without the shortcut
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Отменить действие"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("&Undo")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/arith.h"
 #include "core/ladders.h"
 #include "screens/budget.h"
+#include "screens/jobs.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/software.h"
@@ -84,6 +85,18 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
                 QCloseEvent event;
                 QApplication::sendEvent(&sw, &event);
             }
+        });
+        // The player waits for the offer search to end (a clock dialog over it
+        // starts it again), then leaves it if it is still there.
+        t.platform.onEveryModal(QStringLiteral("Form15"), [&](QDialog& d) {
+            for (int second = 0; second < 6 && d.isVisible(); ++second) t.advance(1000);
+            if (d.isVisible()) closeDialog(d);
+        });
+        t.platform.onEveryModal(QStringLiteral("Form6"), [&](QDialog& d) {
+            auto& jobs = static_cast<TForm6&>(d);
+            QPushButton* const buttons[] = {jobs.Button2, jobs.Button3, jobs.Button4, jobs.Button5, jobs.Button6};
+            buttons[player.next(5)]->click();  // a disabled one takes no click
+            jobs.Button1->click();
         });
         t.enterName(QStringLiteral("Игрок"));
         TForm1& f = t.form1;

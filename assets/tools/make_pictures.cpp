@@ -55,6 +55,7 @@ int main(int argc, char** argv)
         {"budget.jpg", pictures::budget},       {"promotion.jpg", pictures::promotion},
         {"about.jpg", pictures::about},         {"welcome.jpg", pictures::welcome},
         {"software.jpg", pictures::software},
+        {"jobs_vacancies.jpg", pictures::jobsVacancies}, {"jobs_office.jpg", pictures::jobsOffice},
     };
     int failures = 0;
     for (const Picture& picture : all) {

@@ -2,6 +2,7 @@
 // game its start values), every dialog screen once, then the event loop.
 #include "media/sdl_media.h"
 #include "platform/qt_platform.h"
+#include "platform/qt_translations.h"
 #include "screens/game.h"
 #include "screens/main_window.h"
 #include "widgets/look.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QStyleFactory>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -19,6 +21,9 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("bitoplav"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     bp::installFontSubstitutions();
+    if (!bp::installQtTranslations(app))
+        std::fputs("Битоплав: русские тексты Qt не найдены (пакет qt6-translations-l10n), кнопки будут по-английски\n",
+                   stderr);
 
     bp::Game game(std::make_unique<bp::QtPlatform>(), bp::openAudio());
     game.form1->show();

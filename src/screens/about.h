@@ -17,11 +17,11 @@ class TForm2 final : public DialogBase {
 public:
     TForm2(Game& game, QWidget* parent);
 
-    Image* Image1 = nullptr;
-    Label* Label1 = nullptr;
-    Label* Label2 = nullptr;
-    Label* Label3 = nullptr;
-    Label* Label4 = nullptr;
+    Image* Image1 = nullptr;  // the small computer
+    Label* Label1 = nullptr;  // "Nerovox: The Computer Game!"
+    Label* Label2 = nullptr;  // "Битоплав Version 2.0.1.991"
+    Label* Label3 = nullptr;  // rights line, left part
+    Label* Label4 = nullptr;  // rights line, the authors
 
     // A click on the dialog or on any of its labels.
     void FormClick();

@@ -16,10 +16,14 @@ class TForm8 final : public DialogBase {
 public:
     TForm8(Game& game, QWidget* parent);
 
-    Panel* Panel1 = nullptr;
-    Label *Label4 = nullptr, *Label3 = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label5 = nullptr;
-    Image* Image1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    Panel* Panel1 = nullptr;         // the figures' frame
+    Label* Label4 = nullptr;         // "Ваш бюджет равняется - "
+    Label* Label3 = nullptr;         // "Вы заработали за месяц - "
+    Label* Label1 = nullptr;         // "Налог 10% с зарплаты и равняется - "
+    Label* Label2 = nullptr;         // "Различные расходы равняются - "
+    Label* Label5 = nullptr;         // "После уплаты у вас останется - "
+    Image* Image1 = nullptr;         // the calculator and coins
+    QPushButton* Button1 = nullptr;  // "Заплатить"
 
     // The cash after paying; made the new Money when the dialog closes.
     Integer BudgetRemainder = 0;

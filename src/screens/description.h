@@ -15,8 +15,8 @@ class TForm13 final : public DialogBase {
 public:
     TForm13(Game& game, QWidget* parent);
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;  // the description, read-only
+    QPushButton* Button1 = nullptr;  // "Закрыть"
 
     // The text is read-only; a change of it needs no answer.
     void Memo1Change() {}

@@ -4,7 +4,9 @@
 #include "screens/budget.h"
 #include "screens/description.h"
 #include "screens/game_info.h"
+#include "screens/jobs.h"
 #include "screens/main_window.h"
+#include "screens/offer_search.h"
 #include "screens/promotion.h"
 #include "screens/short_note.h"
 #include "screens/software.h"
@@ -27,10 +29,12 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     // The dialog screens, each once, in form-number order; their creation handlers run now.
     create(form2, 2);
     create(form4, 4);
+    create(form6, 6);
     create(form8, 8);
     create(form12, 12);
     create(form13, 13);
     create(form14, 14);
+    create(form15, 15);
     create(form17, 17);
     create(form18, 18);
 }

@@ -29,9 +29,10 @@ QPlainTextEdit* makeInfoMemo(QWidget* parent, const QString& name, int x, int y,
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo->document()->setDocumentMargin(2);
     memo->setPlainText(text);
-    // Read-only still lets the player select and copy, and scroll with the keys.
+    // Read-only: the player may select and copy with the mouse and scroll
+    // with the keys, but there is no text caret, since nothing can be typed.
     memo->setReadOnly(true);
-    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     memo->verticalScrollBar()->setValue(0);
     return memo;
 }

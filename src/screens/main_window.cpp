@@ -30,11 +30,6 @@ namespace bp {
 
 namespace {
 
-// A classic desktop's fixed-border window: the stated outer sizes hold a
-// 4-pixel frame on each side and a 19-pixel caption.
-constexpr int kFrame = 8;
-constexpr int kCaption = 19 + 8;
-
 Label* valueLabel(QWidget* parent, const QString& name, const QString& caption, int x, int y)
 {
     return new Label(parent, name, caption, x, y, 15);
@@ -132,7 +127,7 @@ void TForm1::buildGameScreen()
     Logo = new Image(client, QStringLiteral("Logo"), QStringLiteral("logo.jpg"), 7, 2, 550, 150);
 
     // Left column: status, computer, software.
-    Panel4 = new Panel(client, QStringLiteral("Panel4"), 4, 156, 312, 82);
+    Panel4 = new Panel(client, QStringLiteral("Panel4"), 4, 156, 315, 82);
     Panel4->setColour(kBlack);
     Panel4->setBevelOuter(Bevel::Lowered);
     Label5 = new Label(Panel4, QStringLiteral("Label5"), QStringLiteral("Денег"), 8, 5);
@@ -144,7 +139,7 @@ void TForm1::buildGameScreen()
     Lab_Status = valueLabel(Panel4, QStringLiteral("Lab_Status"), QStringLiteral("Чайник"), 150, 41);
     Lab_Emoc = valueLabel(Panel4, QStringLiteral("Lab_Emoc"), QStringLiteral("Нормальное"), 150, 60);
 
-    GroupBox1 = groupBox(client, QStringLiteral("GroupBox1"), QStringLiteral("Ваш компьютер"), 4, 242, 312, 124);
+    GroupBox1 = groupBox(client, QStringLiteral("GroupBox1"), QStringLiteral("Ваш компьютер"), 4, 242, 315, 124);
     const QString hwCaptions[] = {QStringLiteral("Компьютер"), QStringLiteral("Память"),
                                   QStringLiteral("Винчестер"), QStringLiteral("Модем"),
                                   QStringLiteral("СD-ROM"),    QStringLiteral("Sound Blaster")};
@@ -157,7 +152,7 @@ void TForm1::buildGameScreen()
         *hwValues[i] = valueLabel(GroupBox1, QString::fromLatin1(hwNames[i]), kNone, 118, y);
     }
 
-    GroupBox2 = groupBox(client, QStringLiteral("GroupBox2"), QStringLiteral("Установленный soft"), 4, 370, 312, 104);
+    GroupBox2 = groupBox(client, QStringLiteral("GroupBox2"), QStringLiteral("Установленный soft"), 4, 370, 315, 104);
     const QString swCaptions[] = {QStringLiteral("Система (OS)"), QStringLiteral("Антивирус"),
                                   QStringLiteral("Программирование"), QStringLiteral("BBS"),
                                   QStringLiteral("Другой soft")};
@@ -176,7 +171,7 @@ void TForm1::buildGameScreen()
     Lab_Soft = valueLabel(GroupBox2, QStringLiteral("Lab_Soft"), kNone, 152, 84);
 
     // Right column: date and exit, job, activities, messages.
-    Panel6 = new Panel(client, QStringLiteral("Panel6"), 322, 156, 198, 38);
+    Panel6 = new Panel(client, QStringLiteral("Panel6"), 323, 156, 198, 38);
     Panel6->setColour(kBlack);
     Panel6->setBevelOuter(Bevel::Lowered);
     Label8 = valueLabel(Panel6, QStringLiteral("Label8"), QStringLiteral("1.1.1998"), 10, 10);
@@ -184,7 +179,7 @@ void TForm1::buildGameScreen()
     Panel7->setFont(courier(15, true));
     Panel7->setBevelOuter(Bevel::Lowered);
 
-    Panel15 = new Panel(client, QStringLiteral("Panel15"), 525, 157, 35, 35);
+    Panel15 = new Panel(client, QStringLiteral("Panel15"), 526, 157, 35, 35);
     Panel15->setToolTip(QStringLiteral("Пожарный выход"));
     Panel16 = new Panel(Panel15, QStringLiteral("Panel16"), 8, 14, 19, 7);
     Panel16->setToolTip(QStringLiteral("Пожарный выход"));
@@ -192,10 +187,10 @@ void TForm1::buildGameScreen()
     Panel15->OnClick = [this] { Panel15Click(); };
     Panel16->OnClick = [this] { Panel15Click(); };
 
-    GroupBox3 = groupBox(client, QStringLiteral("GroupBox3"), QStringLiteral("Ваша работа"), 322, 198, 238, 42);
+    GroupBox3 = groupBox(client, QStringLiteral("GroupBox3"), QStringLiteral("Ваша работа"), 323, 198, 238, 42);
     Lab_Work = valueLabel(GroupBox3, QStringLiteral("Lab_Work"), QStringLiteral("Безработный  /0$ в день"), 6, 19);
 
-    Panel5 = new Panel(client, QStringLiteral("Panel5"), 322, 244, 238, 152);
+    Panel5 = new Panel(client, QStringLiteral("Panel5"), 323, 244, 238, 152);
     Panel5->setColour(kBlack);
     Panel5->setBevelOuter(Bevel::Lowered);
     const QString activities[] = {QStringLiteral("Компьютерные дела"), QStringLiteral("Установка  программ"),
@@ -217,7 +212,7 @@ void TForm1::buildGameScreen()
         *activityPanels[i] = p;
     }
 
-    Panel8 = new Panel(client, QStringLiteral("Panel8"), 322, 400, 238, 74);
+    Panel8 = new Panel(client, QStringLiteral("Panel8"), 323, 400, 238, 74);
     Panel8->setColour(kBlack);
     Panel8->setBevelOuter(Bevel::Lowered);
     Lab_Mes1 = new Label(Panel8, QStringLiteral("Lab_Mes1"), QStringLiteral("Итак, вы начинаете игру"), 8, 16);
@@ -315,6 +310,8 @@ void TForm1::buildMenus()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // Drop-down and popup menus in the window's own 11-pixel font, like the menu bar.
+    for (QMenu* menu : {N1, N5, N7, PopupMenu1}) menu->setFont(sansSerif(11));
     N19 = action(PopupMenu1, "N19", QStringLiteral("Новая игра"), &TForm1::N11Click);
     N20 = action(PopupMenu1, "N20", QStringLiteral("Сохранить игру"), &TForm1::N2Click);
     N21 = action(PopupMenu1, "N21", QStringLiteral("Загрузить игру"), &TForm1::N3Click);
@@ -351,7 +348,7 @@ void TForm1::FormCreate()
     Panel17->move(88, 120);
 
     Panel1->setGeometry(0, 0, 305, 365);
-    setClientSize(305 - kFrame, 365 - kCaption);
+    setOuterSize(305, 365);
     centreOnScreen();
 
     initGameValues(s);
@@ -359,11 +356,13 @@ void TForm1::FormCreate()
     Lab_Status->setCaption(s.Status);
 }
 
-void TForm1::setClientSize(int w, int h)
+void TForm1::setOuterSize(int w, int h)
 {
-    centralWidget()->setFixedSize(w, h);
+    // The menu bar lies inside the outer size, under the caption, as it did
+    // on a classic desktop; the client area is what is left below it.
     const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(w, h + menuHeight);
+    centralWidget()->setFixedSize(w - kOuterFrameWidth, h - kOuterFrameHeight - menuHeight);
+    setFixedSize(w - kOuterFrameWidth, h - kOuterFrameHeight);
 }
 
 void TForm1::centreOnScreen()
@@ -404,7 +403,7 @@ void TForm1::Button1Click()
     setWindowTitle(s.PlayerName == QStringLiteral("Анонимный") ? QStringLiteral("Анонимный битоплав")
                                                                 : QStringLiteral("Битоплав ") + s.PlayerName);
 
-    setClientSize(572 - kFrame, 537 - kCaption);
+    setOuterSize(572, 537);
     centreOnScreen();
     setFocus();
 

@@ -31,58 +31,110 @@ public:
     ~TForm1() override;
 
     // --- name entry
-    Panel* Panel1 = nullptr;
-    Panel* Panel2 = nullptr;
-    Image* Image1 = nullptr;
-    Label* Label24 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    Panel* Panel1 = nullptr;      // the name entry, over the game screen until a name is entered
+    Panel* Panel2 = nullptr;      // its sunken frame
+    Image* Image1 = nullptr;      // title picture; a double click opens the short note
+    Label* Label24 = nullptr;     // "Введите своё имя"
+    QLineEdit* Edit1 = nullptr;   // the name box
+    QPushButton* Button1 = nullptr;  // "Ввести"
 
     // --- game screen (under the name entry until a name is entered)
-    Image* Logo = nullptr;
-    Panel* Panel4 = nullptr;
-    Label *Label5 = nullptr, *Label7 = nullptr, *Label6 = nullptr, *Lab_Your_Name = nullptr;
-    Label *Lab_Money = nullptr, *Lab_Bonus = nullptr, *Lab_Status = nullptr, *Lab_Emoc = nullptr;
-    Panel* Panel6 = nullptr;
-    Label* Label8 = nullptr;
-    Panel* Panel7 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr,
-          *Label14 = nullptr;
-    Label *Lab_Computer = nullptr, *Lab_Memory = nullptr, *Lab_HDD = nullptr, *Lab_Modem = nullptr,
-          *Lab_CD_ROM = nullptr, *Lab_SB = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    Label *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr;
-    Label *Lab_Systema = nullptr, *Lab_Anti_Virus = nullptr, *Lab_Language = nullptr, *Lab_BBS = nullptr,
-          *Lab_Soft = nullptr;
-    Panel* Panel21 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
+    Image* Logo = nullptr;        // the logo across the top
+    Panel* Panel4 = nullptr;      // status box: money, points, status, mood
+    Label* Label5 = nullptr;      // "Денег"
+    Label* Label7 = nullptr;      // "Очки"
+    Label* Label6 = nullptr;      // "Ваш статус"
+    Label* Lab_Your_Name = nullptr;  // "Настроение" (the caption of the mood, despite its name)
+    Label* Lab_Money = nullptr;
+    Label* Lab_Bonus = nullptr;
+    Label* Lab_Status = nullptr;
+    Label* Lab_Emoc = nullptr;
+    Panel* Panel6 = nullptr;      // date box
+    Label* Label8 = nullptr;      // the date, "1.1.1998"
+    Panel* Panel7 = nullptr;      // the hour, "7:00"
+    QGroupBox* GroupBox1 = nullptr;  // "Ваш компьютер"
+    Label* Label9 = nullptr;      // "Компьютер"
+    Label* Label10 = nullptr;     // "Память"
+    Label* Label11 = nullptr;     // "Винчестер"
+    Label* Label12 = nullptr;     // "Модем"
+    Label* Label13 = nullptr;     // "СD-ROM"
+    Label* Label14 = nullptr;     // "Sound Blaster"
+    Label* Lab_Computer = nullptr;
+    Label* Lab_Memory = nullptr;
+    Label* Lab_HDD = nullptr;
+    Label* Lab_Modem = nullptr;
+    Label* Lab_CD_ROM = nullptr;
+    Label* Lab_SB = nullptr;
+    QGroupBox* GroupBox2 = nullptr;  // "Установленный soft"
+    Label* Label15 = nullptr;     // "Система (OS)"
+    Label* Label16 = nullptr;     // "Антивирус"
+    Label* Label17 = nullptr;     // "Программирование"
+    Label* Label18 = nullptr;     // "BBS"
+    Label* Label19 = nullptr;     // "Другой soft"
+    Label* Lab_Systema = nullptr;
+    Label* Lab_Anti_Virus = nullptr;
+    Label* Lab_Language = nullptr;
+    Label* Lab_BBS = nullptr;
+    Label* Lab_Soft = nullptr;
+    Panel* Panel21 = nullptr;     // borderless box that clips a long board name
+    QGroupBox* GroupBox3 = nullptr;  // "Ваша работа"
     Label* Lab_Work = nullptr;
-    Panel* Panel5 = nullptr;
-    Panel *Panel9 = nullptr, *Panel10 = nullptr, *Panel11 = nullptr, *Panel12 = nullptr, *Panel13 = nullptr,
-          *Panel14 = nullptr;
-    Panel* Panel8 = nullptr;
-    Label *Lab_Mes1 = nullptr, *Lab_Mes2 = nullptr;
-    Panel* Panel15 = nullptr;
-    Panel* Panel16 = nullptr;
+    Panel* Panel5 = nullptr;      // the activity menu, holding Panel9 .. Panel14
+    Panel* Panel9 = nullptr;      // "Компьютерные дела": offer search, then the shop
+    Panel* Panel10 = nullptr;     // "Установка  программ": software and antivirus
+    Panel* Panel11 = nullptr;     // "Хакерство": the hacker hub
+    Panel* Panel12 = nullptr;     // "Работа с BBS'ками": the bulletin board
+    Panel* Panel13 = nullptr;     // "Поиск работы": offer search, then the jobs
+    Panel* Panel14 = nullptr;     // "Развлечения": entertainment
+    Panel* Panel8 = nullptr;      // message panel
+    Label* Lab_Mes1 = nullptr;
+    Label* Lab_Mes2 = nullptr;
+    Panel* Panel15 = nullptr;     // quick-exit button, hint "Пожарный выход"
+    Panel* Panel16 = nullptr;     // the small bar on it
     // exit confirmation
-    Panel* Panel17 = nullptr;
-    Panel* Panel18 = nullptr;
-    Label* Label1 = nullptr;
-    QPushButton *Button2 = nullptr, *Button3 = nullptr;
+    Panel* Panel17 = nullptr;     // the confirmation, hidden until asked
+    Panel* Panel18 = nullptr;     // its inner frame
+    Label* Label1 = nullptr;      // "Вы действительно хотите выйти ?"
+    QPushButton* Button2 = nullptr;  // "Да"
+    QPushButton* Button3 = nullptr;  // "Нет"
     // game over
-    Panel* Panel19 = nullptr;
-    Panel* Panel20 = nullptr;
-    Label *Label2 = nullptr, *Label3 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
-    QPushButton *Button5 = nullptr, *Button6 = nullptr;
+    Panel* Panel19 = nullptr;     // the game-over message
+    Panel* Panel20 = nullptr;     // its inner frame
+    Label* Label2 = nullptr;      // "Вы обанкротились, и задолжали"
+    Label* Label3 = nullptr;      // the debt line, "банку еще 10$ Чтобы расплатиться"
+    Label* Label20 = nullptr;     // "с долгами вам пришлось продать "
+    Label* Label21 = nullptr;     // "компьютер. А вы не мыслите свою"
+    Label* Label22 = nullptr;     // "жизнь без него !"
+    QPushButton* Button5 = nullptr;  // "Рестарт"
+    QPushButton* Button6 = nullptr;  // "Выход"
 
     // --- menus
-    QMenu *N1 = nullptr, *N5 = nullptr, *N7 = nullptr;
-    QAction *N11 = nullptr, *N2 = nullptr, *N3 = nullptr, *N12 = nullptr, *N4 = nullptr;
-    QAction *N6 = nullptr, *N14 = nullptr, *N15 = nullptr, *N18 = nullptr, *Livemode1 = nullptr, *N17 = nullptr;
-    QAction *N10 = nullptr, *N9 = nullptr, *N13 = nullptr, *N16 = nullptr, *N8 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction *N19 = nullptr, *N20 = nullptr, *N21 = nullptr, *N22 = nullptr, *N23 = nullptr, *N24 = nullptr;
+    QMenu* N1 = nullptr;          // "&Файл"
+    QAction* N11 = nullptr;       // "Новая игра"
+    QAction* N2 = nullptr;        // "&Сохранить игру"
+    QAction* N3 = nullptr;        // "&Загрузить игру"
+    QAction* N12 = nullptr;       // separator
+    QAction* N4 = nullptr;        // "&Выход"
+    QMenu* N5 = nullptr;          // "&Настройки"
+    QAction* N6 = nullptr;        // "Музыка"
+    QAction* N14 = nullptr;       // "Звуки"
+    QAction* N15 = nullptr;       // "Музон №1" / "Музон №2": the tune switch
+    QAction* N18 = nullptr;       // separator
+    QAction* Livemode1 = nullptr; // "Live mode", hidden
+    QAction* N17 = nullptr;       // "Автобюджет"
+    QMenu* N7 = nullptr;          // "&Помощь"
+    QAction* N10 = nullptr;       // "Вкратце": the short note
+    QAction* N9 = nullptr;        // "&Описание": the description
+    QAction* N13 = nullptr;       // separator
+    QAction* N16 = nullptr;       // "Разное": the information card
+    QAction* N8 = nullptr;        // "О &программе": the about box
+    QMenu* PopupMenu1 = nullptr;  // the right-click menu
+    QAction* N19 = nullptr;       // "Новая игра"
+    QAction* N20 = nullptr;       // "Сохранить игру"
+    QAction* N21 = nullptr;       // "Загрузить игру"
+    QAction* N22 = nullptr;       // "Описание игры"
+    QAction* N23 = nullptr;       // separator
+    QAction* N24 = nullptr;       // "Выход": the exit confirmation
 
     // --- timers and media players
     std::unique_ptr<Timer> Timer1;  // the game clock
@@ -171,7 +223,8 @@ private:
     void buildMenus();
     void click();  // the click sound, while sounds are on
     void openScreen(QDialog* screen);
-    void setClientSize(int w, int h);
+    // Outer size as a classic desktop counted it: frame, caption and menu bar included.
+    void setOuterSize(int w, int h);
     void centreOnScreen();
     void showGameOverPanel();
     void setExitButtonPressed(bool pressed);

@@ -12,10 +12,6 @@
 
 namespace bp {
 
-namespace {
-constexpr int kFrameWidth = 8;  // an outer width holds a 4-pixel frame on each side
-}
-
 TForm17::TForm17(Game& g, QWidget* parent)
     : DialogBase(parent, QStringLiteral("Form17"), QStringLiteral("Повышение статуса"), 278, 145), game(g)
 {
@@ -53,7 +49,7 @@ void TForm17::FormCreate()
     if (created_) game.sound(s.Status == status::Hacker ? QStringLiteral("ok_hack.wav") : QStringLiteral("click.wav"));
 
     if (s.Bonus > 199 && s.Status == status::Hacker) {
-        setClientWidth(286 - kFrameWidth);
+        setOuterWidth(286);
         Panel1->resize(267, Panel1->height());
         Label4->hide();
         Button1->move(54, Button1->y());

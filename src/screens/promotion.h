@@ -16,11 +16,15 @@ class TForm17 final : public DialogBase {
 public:
     TForm17(Game& game, QWidget* parent);
 
-    Panel* Panel1 = nullptr;
-    Image* Image1 = nullptr;
-    Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    Panel* Panel1 = nullptr;         // the frame; it has the keyboard focus
+    Image* Image1 = nullptr;         // the trophy
+    Label* Label1 = nullptr;         // "Круто! "
+    Label* Label2 = nullptr;         // "Вас повысили в статусе"; the clock reads it
+    Label* Label3 = nullptr;         // "Теперь Вы -"
+    Label* Label4 = nullptr;         // the new status, in red
+    Label* Label5 = nullptr;         // "Так держать !"
+    QPushButton* Button1 = nullptr;  // "Продолжить"
+    QPushButton* Button2 = nullptr;  // "Выход", on the final face only
 
     // Runs at creation and on every activation.
     void FormCreate();

@@ -14,8 +14,8 @@ class TForm12 final : public DialogBase {
 public:
     TForm12(Game& game, QWidget* parent);
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;  // the note, read-only
+    QPushButton* Button1 = nullptr;  // "Закрыть"
 
     void Button1Click();
 

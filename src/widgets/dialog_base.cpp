@@ -83,6 +83,9 @@ void DialogBase::windowSystemClose()
 void DialogBase::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Centred when the game shows it; a dialog restored from the task bar
+    // stays where the player left it.
+    if (event->spontaneous()) return;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -145,8 +148,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     QPalette p = button->palette();
     p.setColor(QPalette::Button, kGrey);
     p.setColor(QPalette::ButtonText, Qt::black);
-    // A disabled button must look disabled (screens disable buttons to say "not now").
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
+    // A disabled button reads grey, as on a classic desktop (the line above set every state black).
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     button->setPalette(p);
     return button;
 }

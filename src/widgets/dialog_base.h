@@ -12,6 +12,7 @@
 // presses the focused button.
 
 #include "platform/platform.h"
+#include "widgets/look.h"
 
 #include <QDialog>
 #include <functional>
@@ -33,6 +34,9 @@ public:
     // Client area size; the dialog cannot be resized by the player.
     void setClientSize(int w, int h);
     void setClientWidth(int w) { setClientSize(w, height()); }
+    // Outer size as a classic desktop counted it (frame and caption included).
+    void setOuterSize(int w, int h) { setClientSize(w - kOuterFrameWidth, h - kOuterFrameHeight); }
+    void setOuterWidth(int w) { setClientWidth(w - kOuterFrameWidth); }
     void setBorderIcons(int icons);
     int BorderIcons() const { return borderIcons_; }
     // The button Escape presses; none means Escape does nothing.

@@ -13,9 +13,14 @@ namespace bp {
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kLimeText{0, 255, 0};
 inline const QColor kGrey{192, 192, 192};  // button face
-inline const QColor kDisabledText{128, 128, 128};  // caption of a disabled button
 inline const QColor kRedText{255, 0, 0};
 inline const QColor kNavyText{0, 0, 128};
+
+// A classic desktop's fixed-border window: where the game gives a window's
+// outer size, it holds a 4-pixel frame on each side and a 19-pixel caption
+// (and, for the main window, the menu bar below the caption).
+inline constexpr int kOuterFrameWidth = 2 * 4;
+inline constexpr int kOuterFrameHeight = 2 * 4 + 19;
 
 // Call once before the first widget is made.
 void installFontSubstitutions();

@@ -1,0 +1,216 @@
+// The dialogs under a real window manager (openbox on Xvfb, started by
+// run_under_openbox.sh): closes, minimises and maximises come from the window
+// system, as a player's do, through xdotool and wmctrl.
+#include "media/media.h"
+#include "platform/qt_platform.h"
+#include "platform/qt_translations.h"
+#include "screens/budget.h"
+#include "screens/game.h"
+#include "screens/game_info.h"
+#include "screens/main_window.h"
+#include "screens/promotion.h"
+#include "screens/software.h"
+#include "testkit/qstring_printer.h"
+#include "widgets/look.h"
+#include "widgets/panel.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace bp {
+namespace {
+
+std::string str(const QString& s)
+{
+    return s.toStdString();
+}
+
+// Lets the event loop run for `ms` (inside a modal run too).
+void pump(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs a desktop tool and waits for it; the game's event loop is not needed meanwhile.
+void run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    ASSERT_TRUE(p.waitForFinished(10'000)) << str(program);
+    ASSERT_EQ(p.exitCode(), 0) << str(program) << " " << str(args.join(QLatin1Char(' '))) << ": "
+                               << p.readAllStandardError().toStdString();
+}
+
+QString windowId(QWidget& w)
+{
+    return QString::number(w.winId());
+}
+
+// Makes `w` the active window, then presses Alt+F4: openbox's own binding
+// asks the active window to close.
+void altF4(QWidget& w)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(w)});
+    pump(100);
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+    pump(400);
+}
+
+class Desktop : public ::testing::Test {
+protected:
+    Game game{std::make_unique<QtPlatform>(), std::make_unique<SilentMedia>()};
+
+    Desktop()
+    {
+        game.form1->show();
+        pump(300);
+    }
+    ~Desktop() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    }
+
+    // Shows `dialog` modally and runs `inside` once it is on the screen.
+    void runModal(QDialog& dialog, const std::function<void()>& inside)
+    {
+        QTimer::singleShot(0, &dialog, [&dialog, inside] {
+            pump(300);  // mapped and decorated by the window manager
+            inside();
+            if (dialog.isVisible()) ADD_FAILURE() << "the test left " << str(dialog.objectName()) << " open";
+            dialog.hide();
+        });
+        game.platform.runModal(dialog);
+    }
+};
+
+TEST_F(Desktop, AltF4LeavesADialogWithoutACloseBoxOpen)
+{
+    // The promotion stops the clock; closing it behind its button's back would freeze the game.
+    runModal(*game.form17, [&] {
+        EXPECT_FALSE(game.form1->Timer1->Enabled());
+        altF4(*game.form17);
+        EXPECT_TRUE(game.form17->isVisible());
+        game.form17->Button1->click();  // "Продолжить"
+    });
+    EXPECT_TRUE(game.form1->Timer1->Enabled());
+
+    // The information card is left only by a click.
+    QDialog& card = *game.screen(14);
+    runModal(card, [&] {
+        altF4(card);
+        EXPECT_TRUE(card.isVisible());
+        static_cast<TForm14&>(card).FormClick();
+    });
+}
+
+TEST_F(Desktop, AltF4ClosesADialogWithACloseBoxAndPaysTheBudget)
+{
+    QDialog& about = *game.screen(2);
+    runModal(about, [&] {
+        altF4(about);
+        EXPECT_FALSE(about.isVisible());
+    });
+
+    // The budget has no close box, but closing it is paying, whichever way it closes.
+    game.state.Money = 250;
+    runModal(*game.form8, [&] {
+        altF4(*game.form8);
+        EXPECT_FALSE(game.form8->isVisible());
+    });
+    EXPECT_EQ(game.state.Money, 238);
+}
+
+TEST_F(Desktop, AltF4WaitsForAnInstallationAndLeavesAScanRunning)
+{
+    GameState& s = game.state;
+    s.Computer = QStringLiteral("Pentium 100");
+    s.Memory = QStringLiteral("8Mb");
+    s.HDD = QStringLiteral("SCSI 2x9.1Gb");  // the slowest scan: about four seconds
+    s.Anti_Virus = QStringLiteral("1.1.1998");
+    TForm4& software = *game.form4;
+    runModal(software, [&] {
+        software.Button1->click();  // "Windows 95": the progress holds the dialog
+        altF4(software);
+        EXPECT_TRUE(software.isVisible());
+        pump(3000);
+        ASSERT_FALSE(software.Timer1->Enabled());
+        software.Button11->click();  // "Антивирус"
+        altF4(software);
+        EXPECT_FALSE(software.isVisible());
+    });
+    EXPECT_EQ(s.Systema, QStringLiteral("Windows 95"));
+    EXPECT_FALSE(software.Panel1->isHidden());
+    EXPECT_TRUE(software.Timer2->Enabled());
+    EXPECT_TRUE(game.form1->antivirusScanShowing());
+}
+
+TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)
+{
+    // The check runs from a timer of its own: had minimising ended the modal
+    // run, runModal would have returned before it.
+    game.state.Money = 250;
+    bool checked = false;
+    QDialog& budget = *game.form8;
+    QTimer::singleShot(0, &budget, [&] {
+        pump(300);
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), windowId(budget)});
+        QTimer::singleShot(500, &budget, [&] {
+            checked = true;
+            EXPECT_TRUE(budget.isMinimized());
+            EXPECT_EQ(game.state.Money, 250) << "nothing paid yet";
+            EXPECT_FALSE(game.form1->Timer1->Enabled());
+            run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(budget)});
+            pump(300);
+            EXPECT_TRUE(budget.isVisible());
+            game.form8->Button1->click();  // "Заплатить"
+        });
+    });
+    game.platform.runModal(budget);
+    EXPECT_TRUE(checked) << "minimising ended the budget's modal run";
+    pump(1500);  // let a check that came too late run out
+    budget.hide();
+    EXPECT_EQ(game.state.Money, 238);
+}
+
+TEST_F(Desktop, TheFixedWindowsCannotBeMaximised)
+{
+    const QSize before = game.form1->size();
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), windowId(*game.form1),
+                                   QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")});
+    pump(400);
+    EXPECT_EQ(game.form1->size(), before);
+    EXPECT_FALSE(game.form1->isMaximized());
+
+    runModal(*game.form8, [&] {
+        const QSize dialogBefore = game.form8->size();
+        run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), windowId(*game.form8),
+                                       QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")});
+        pump(400);
+        EXPECT_EQ(game.form8->size(), dialogBefore);
+        game.form8->Button1->click();
+    });
+}
+
+}  // namespace
+}  // namespace bp
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    bp::installFontSubstitutions();
+    bp::installQtTranslations(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -2,8 +2,10 @@
 // no sanitizer report, and the state stays within its rules throughout.
 
 #include "core/arith.h"
+#include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "screens/budget.h"
+#include "screens/hardware_shop.h"
 #include "screens/jobs.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
@@ -92,6 +94,16 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             for (int second = 0; second < 6 && d.isVisible(); ++second) t.advance(1000);
             if (d.isVisible()) closeDialog(d);
         });
+        // In the shop the player tries a few purchase buttons, then goes back.
+        t.platform.onEveryModal(QStringLiteral("Form3"), [&](QDialog& d) {
+            auto& shop = static_cast<TForm3&>(d);
+            for (int k = player.next(4); k > 0; --k) {
+                const Integer before = t.state.Money;
+                shop.purchaseButton(kHardwareParts[player.next(6)])->click();  // a disabled one takes no click
+                EXPECT_TRUE(t.state.Money == before || t.state.Money >= 0) << "a purchase ran into debt";
+            }
+            shop.Button1->click();
+        });
         t.platform.onEveryModal(QStringLiteral("Form6"), [&](QDialog& d) {
             auto& jobs = static_cast<TForm6&>(d);
             QPushButton* const buttons[] = {jobs.Button2, jobs.Button3, jobs.Button4, jobs.Button5, jobs.Button6};
@@ -139,8 +151,8 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             if (::testing::Test::HasFailure()) return;
         }
         expectInvariants(t);
-        std::printf("seed %u: %d hours, %s, %s, %d$\n", seed, t.state.HoursPlayed, qPrintable(t.state.Status),
-                    t.form1.isGameOver() ? "game over" : "playing", t.state.Money);
+        std::printf("seed %u: %d hours, %s, %s, %d$, %s\n", seed, t.state.HoursPlayed, qPrintable(t.state.Status),
+                    t.form1.isGameOver() ? "game over" : "playing", t.state.Money, qPrintable(t.state.Computer));
     }
 }
 

@@ -56,6 +56,7 @@ int main(int argc, char** argv)
         {"about.jpg", pictures::about},         {"welcome.jpg", pictures::welcome},
         {"software.jpg", pictures::software},
         {"jobs_vacancies.jpg", pictures::jobsVacancies}, {"jobs_office.jpg", pictures::jobsOffice},
+        {"shop.jpg", pictures::shop},           {"shop_tower.jpg", pictures::shopTower},
     };
     int failures = 0;
     for (const Picture& picture : all) {

@@ -4,6 +4,7 @@
 #include "screens/budget.h"
 #include "screens/description.h"
 #include "screens/game_info.h"
+#include "screens/hardware_shop.h"
 #include "screens/jobs.h"
 #include "screens/main_window.h"
 #include "screens/offer_search.h"
@@ -28,6 +29,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     form1 = new TForm1(*this);
     // The dialog screens, each once, in form-number order; their creation handlers run now.
     create(form2, 2);
+    create(form3, 3);
     create(form4, 4);
     create(form6, 6);
     create(form8, 8);

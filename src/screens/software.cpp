@@ -1,6 +1,7 @@
 #include "screens/software.h"
 
 #include "core/arith.h"
+#include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "core/random.h"
 #include "platform/timer.h"
@@ -45,13 +46,6 @@ const QString kNoAntivirus = blanks(14) + QStringLiteral("Дык нет у ва�
 const QString kScanning = QStringLiteral("Идет поиск вирусов");
 const QString kScanDone = QStringLiteral("Поиск завершен");
 
-// Hardware texts of the shop the requirements test.
-const QString kP100 = QStringLiteral("Pentium 100");
-const QString kP133 = QStringLiteral("Pentium 133");
-const QString kP166 = QStringLiteral("Pentium 166");
-const QString kMem8 = QStringLiteral("8Mb");
-const QString kMem16 = QStringLiteral("16Mb");
-
 QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& title, int x, int y, int w, int h)
 {
     auto* box = new QGroupBox(title, parent);
@@ -72,12 +66,12 @@ QPushButton* boldButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 // Scan progress per step by hard disk; 0 for a disk the scan does not know.
-int scanStep(const QString& hdd)
+int scanStep(const QString& disk)
 {
-    if (hdd == QStringLiteral("2.1Gb")) return 6;
-    if (hdd == QStringLiteral("4.3Gb")) return 4;
-    if (hdd == QStringLiteral("SCSI 9.1Gb")) return 2;
-    if (hdd == QStringLiteral("SCSI 2x9.1Gb")) return 1;
+    if (disk == hdd::Gb2_1) return 6;
+    if (disk == hdd::Gb4_3) return 4;
+    if (disk == hdd::Scsi9_1) return 2;
+    if (disk == hdd::Scsi2x9_1) return 1;
     return 0;
 }
 
@@ -106,12 +100,13 @@ const std::array<TForm4::Product, 8>& products()
          [](S s) { return s.Systema == kNone && hasComputer(s); },
          [](S, const QString&) { return kTooWeak; }},
         {&TForm4::Button2, true, os::Win98, QStringLiteral("  Вы установили на свой комп Windows 98"), 3,
-         [](S s) { return s.Systema == os::Win95 && s.Computer != kP100 && s.Memory != kMem8; },
+         [](S s) { return s.Systema == os::Win95 && s.Computer != cpu::Pentium100 && s.Memory != ram::Mb8; },
          [](S, const QString&) { return kTooWeak; }},
         // Exclusions, not minimums: NT refuses the faster Pentiums and 16 MB.
         {&TForm4::Button3, true, os::WinNT, QStringLiteral("Вы установили на свой комп Windows NT Server"), 7,
          [](S s) {
-             return s.Systema == os::Win95 && s.Computer != kP133 && s.Computer != kP166 && s.Memory != kMem16;
+             return s.Systema == os::Win95 && s.Computer != cpu::Pentium133 && s.Computer != cpu::Pentium166 &&
+                    s.Memory != ram::Mb16;
          },
          [](S, const QString&) { return kTooWeak; }},
         {&TForm4::Button4, true, os::Os2Warp, QStringLiteral("Вы установили на свой комп OS/2 4.0 Warp"), 15,
@@ -135,7 +130,9 @@ const std::array<TForm4::Product, 8>& products()
          },
          [](S, const QString&) { return QStringLiteral("Сначала установите Assembler и Windows95"); }},
         {&TForm4::Button8, false, tool::Delphi, QStringLiteral("Вы установили на свой компьютер Delphi 4.0"), 10,
-         [](S s) { return s.Computer != kP100 && s.Memory != kMem16 && s.Language == tool::VisualBasic; },
+         [](S s) {
+             return s.Computer != cpu::Pentium100 && s.Memory != ram::Mb16 && s.Language == tool::VisualBasic;
+         },
          [](S, const QString&) { return QStringLiteral("Сначала установите Visual Basic и WindowsNT"); }},
     }};
     return table;

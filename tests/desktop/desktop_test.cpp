@@ -136,15 +136,16 @@ TEST_F(Desktop, AltF4WaitsForAnInstallationAndLeavesAScanRunning)
     GameState& s = game.state;
     s.Computer = QStringLiteral("Pentium 100");
     s.Memory = QStringLiteral("8Mb");
-    s.HDD = QStringLiteral("SCSI 2x9.1Gb");  // the slowest scan: about four seconds
+    s.HDD = QStringLiteral("2.1Gb");
     s.Anti_Virus = QStringLiteral("1.1.1998");
     TForm4& software = *game.form4;
     runModal(software, [&] {
         software.Button1->click();  // "Windows 95": the progress holds the dialog
         altF4(software);
         EXPECT_TRUE(software.isVisible());
-        pump(3000);
+        for (int wait = 0; wait < 100 && software.Timer1->Enabled(); ++wait) pump(100);
         ASSERT_FALSE(software.Timer1->Enabled());
+        s.HDD = kNone;               // a disk the scan does not know: it runs until "Выйти"
         software.Button11->click();  // "Антивирус"
         altF4(software);
         EXPECT_FALSE(software.isVisible());

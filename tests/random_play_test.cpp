@@ -9,11 +9,14 @@
 #include "screens/jobs.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
+#include "screens/software.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QPushButton>
 #include <cstdio>
@@ -44,6 +47,8 @@ void expectInvariants(const TestGame& t)
     EXPECT_EQ(f.Label8->Caption(), dateText(s.Day, s.Month, s.Year));
     EXPECT_EQ(f.Lab_Emoc->Caption(), s.Emoc);
     EXPECT_EQ(f.Lab_Soft->Caption(), softText(s.Soft));
+    // An installation and a scan never run together.
+    EXPECT_FALSE(t.game.form4->Timer1->Enabled() && t.game.form4->Timer2->Enabled());
     if (f.isGameOver()) {
         EXPECT_FALSE(f.Timer1->Enabled());
         EXPECT_FALSE(f.N2->isEnabled());
@@ -64,6 +69,25 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
                                 [](QDialog& d) { static_cast<TForm8&>(d).Button1->click(); });
         t.platform.onEveryModal(QStringLiteral("Form17"),
                                 [](QDialog& d) { static_cast<TForm17&>(d).Button1->click(); });
+        // The software screen: a few installs or scans, then out by "Вернуться" or
+        // the window system, now and then leaving the scan panel up.
+        t.platform.onEveryModal(QStringLiteral("Form4"), [&](QDialog& d) {
+            auto& sw = static_cast<TForm4&>(d);
+            QPushButton* const buttons[] = {sw.Button1, sw.Button2, sw.Button3, sw.Button4, sw.Button5,
+                                            sw.Button6, sw.Button7, sw.Button8, sw.Button11};
+            for (int k = player.next(4); k > 0; --k) {
+                buttons[player.next(9)]->click();
+                t.advance(player.next(3000));
+            }
+            t.advance(3000);  // a running installation ends
+            if (player.next(3) != 0) sw.Button10->click();
+            if (sw.Button9->isEnabled() && player.next(2) == 0) {
+                sw.Button9->click();
+            } else {
+                QCloseEvent event;
+                QApplication::sendEvent(&sw, &event);
+            }
+        });
         // The player waits for the offer search to end (a clock dialog over it
         // starts it again), then leaves it if it is still there.
         t.platform.onEveryModal(QStringLiteral("Form15"), [&](QDialog& d) {

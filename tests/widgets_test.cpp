@@ -332,6 +332,16 @@ TEST(DialogBaseTest, EnterPressesTheFocusedButton)
     EXPECT_EQ(secondPressed, 2);
 }
 
+TEST(DialogBaseTest, ADisabledButtonLooksDisabled)
+{
+    VetoDialog dialog;  // lime texts on black, as every screen
+    auto* button = makeButton(&dialog, QStringLiteral("Button9"), QStringLiteral("Вернуться"), 8, 8);
+    const QPalette& p = button->palette();
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Active, QPalette::ButtonText));
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), kLimeText);
+}
+
 TEST(DialogBaseTest, BorderIconsMapToTitleBarButtons)
 {
     // A fixed dialog border shows at most the close box of its system menu.
@@ -646,6 +656,7 @@ TEST(ImageTest, EveryPictureIsThereAtTwiceItsSize)
     const Picture pictures[] = {
         {"logo.jpg", {550, 150}},  {"title.jpg", {287, 200}},    {"budget.jpg", {93, 89}},
         {"promotion.jpg", {65, 81}}, {"about.jpg", {73, 57}}, {"welcome.jpg", {150, 120}},
+        {"software.jpg", {120, 212}},
     };
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.file);

@@ -54,6 +54,7 @@ int main(int argc, char** argv)
         {"logo.jpg", pictures::logo},           {"title.jpg", pictures::title},
         {"budget.jpg", pictures::budget},       {"promotion.jpg", pictures::promotion},
         {"about.jpg", pictures::about},         {"welcome.jpg", pictures::welcome},
+        {"software.jpg", pictures::software},
         {"jobs_vacancies.jpg", pictures::jobsVacancies}, {"jobs_office.jpg", pictures::jobsOffice},
         {"shop.jpg", pictures::shop},           {"shop_tower.jpg", pictures::shopTower},
     };

@@ -52,6 +52,21 @@ inline const QString High = QStringLiteral("Высокий");
 }  // namespace board
 
 inline const QString kOs2Warp = QStringLiteral("OS/2 4.0 Warp");
+
+// The software the installation stores, each ladder in its order; the systems
+// branch after "Windows 95" (98, or NT and then OS/2).
+namespace os {
+inline const QString Win95 = QStringLiteral("Windows 95");
+inline const QString Win98 = QStringLiteral("Windows 98");
+inline const QString WinNT = QStringLiteral("Windows NT");
+inline const QString& Os2Warp = kOs2Warp;
+}  // namespace os
+namespace tool {
+inline const QString Pascal = QStringLiteral("Pascal");
+inline const QString Assembler = QStringLiteral("Assembler");
+inline const QString VisualBasic = QStringLiteral("Visual Basic");
+inline const QString Delphi = QStringLiteral("Delphi 4.0");
+}  // namespace tool
 inline const QString kHackerAntivirus = QStringLiteral("Хакерский");
 
 // Daily pay the clock adds at midnight, and what a bad mood takes off again.

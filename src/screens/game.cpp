@@ -10,6 +10,7 @@
 #include "screens/offer_search.h"
 #include "screens/promotion.h"
 #include "screens/short_note.h"
+#include "screens/software.h"
 #include "screens/welcome.h"
 
 namespace bp {
@@ -29,6 +30,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     // The dialog screens, each once, in form-number order; their creation handlers run now.
     create(form2, 2);
     create(form3, 3);
+    create(form4, 4);
     create(form6, 6);
     create(form8, 8);
     create(form12, 12);

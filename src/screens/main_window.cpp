@@ -24,6 +24,7 @@
 
 #include "screens/budget.h"
 #include "screens/promotion.h"
+#include "screens/software.h"
 
 namespace bp {
 
@@ -841,7 +842,8 @@ void TForm1::playSound(const QString& file)
 
 bool TForm1::antivirusScanShowing() const
 {
-    return false;  // the software screen's scan panel (not part of the game yet)
+    // The panel's own flag: it stays shown while its dialog is away.
+    return game.form4 && !game.form4->Panel1->isHidden();
 }
 
 bool TForm1::softwareScreenOpen() const

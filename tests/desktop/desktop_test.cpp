@@ -9,8 +9,10 @@
 #include "screens/game_info.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
+#include "screens/software.h"
 #include "testkit/qstring_printer.h"
 #include "widgets/look.h"
+#include "widgets/panel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -127,6 +129,31 @@ TEST_F(Desktop, AltF4ClosesADialogWithACloseBoxAndPaysTheBudget)
         EXPECT_FALSE(game.form8->isVisible());
     });
     EXPECT_EQ(game.state.Money, 238);
+}
+
+TEST_F(Desktop, AltF4WaitsForAnInstallationAndLeavesAScanRunning)
+{
+    GameState& s = game.state;
+    s.Computer = QStringLiteral("Pentium 100");
+    s.Memory = QStringLiteral("8Mb");
+    s.HDD = QStringLiteral("2.1Gb");
+    s.Anti_Virus = QStringLiteral("1.1.1998");
+    TForm4& software = *game.form4;
+    runModal(software, [&] {
+        software.Button1->click();  // "Windows 95": the progress holds the dialog
+        altF4(software);
+        EXPECT_TRUE(software.isVisible());
+        for (int wait = 0; wait < 100 && software.Timer1->Enabled(); ++wait) pump(100);
+        ASSERT_FALSE(software.Timer1->Enabled());
+        s.HDD = kNone;               // a disk the scan does not know: it runs until "Выйти"
+        software.Button11->click();  // "Антивирус"
+        altF4(software);
+        EXPECT_FALSE(software.isVisible());
+    });
+    EXPECT_EQ(s.Systema, QStringLiteral("Windows 95"));
+    EXPECT_FALSE(software.Panel1->isHidden());
+    EXPECT_TRUE(software.Timer2->Enabled());
+    EXPECT_TRUE(game.form1->antivirusScanShowing());
 }
 
 TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)

@@ -35,16 +35,6 @@ Label* valueLabel(QWidget* parent, const QString& name, const QString& caption, 
     return new Label(parent, name, caption, x, y, 15);
 }
 
-QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& title, int x, int y, int w, int h)
-{
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    box->setGeometry(x, y, w, h);
-    box->setFont(courier(13));
-    setColours(box, kBlack, kLimeText);
-    return box;
-}
-
 void setExitPanelBevels(Panel* outer, Panel* bar, bool pressed)
 {
     outer->setBevelOuter(pressed ? Bevel::Lowered : Bevel::Raised);
@@ -139,7 +129,7 @@ void TForm1::buildGameScreen()
     Lab_Status = valueLabel(Panel4, QStringLiteral("Lab_Status"), QStringLiteral("Чайник"), 150, 41);
     Lab_Emoc = valueLabel(Panel4, QStringLiteral("Lab_Emoc"), QStringLiteral("Нормальное"), 150, 60);
 
-    GroupBox1 = groupBox(client, QStringLiteral("GroupBox1"), QStringLiteral("Ваш компьютер"), 4, 242, 315, 124);
+    GroupBox1 = makeGroupBox(client, QStringLiteral("GroupBox1"), QStringLiteral("Ваш компьютер"), 4, 242, 315, 124);
     const QString hwCaptions[] = {QStringLiteral("Компьютер"), QStringLiteral("Память"),
                                   QStringLiteral("Винчестер"), QStringLiteral("Модем"),
                                   QStringLiteral("СD-ROM"),    QStringLiteral("Sound Blaster")};
@@ -152,7 +142,7 @@ void TForm1::buildGameScreen()
         *hwValues[i] = valueLabel(GroupBox1, QString::fromLatin1(hwNames[i]), kNone, 118, y);
     }
 
-    GroupBox2 = groupBox(client, QStringLiteral("GroupBox2"), QStringLiteral("Установленный soft"), 4, 370, 315, 104);
+    GroupBox2 = makeGroupBox(client, QStringLiteral("GroupBox2"), QStringLiteral("Установленный soft"), 4, 370, 315, 104);
     const QString swCaptions[] = {QStringLiteral("Система (OS)"), QStringLiteral("Антивирус"),
                                   QStringLiteral("Программирование"), QStringLiteral("BBS"),
                                   QStringLiteral("Другой soft")};
@@ -187,7 +177,7 @@ void TForm1::buildGameScreen()
     Panel15->OnClick = [this] { Panel15Click(); };
     Panel16->OnClick = [this] { Panel15Click(); };
 
-    GroupBox3 = groupBox(client, QStringLiteral("GroupBox3"), QStringLiteral("Ваша работа"), 323, 198, 238, 42);
+    GroupBox3 = makeGroupBox(client, QStringLiteral("GroupBox3"), QStringLiteral("Ваша работа"), 323, 198, 238, 42);
     Lab_Work = valueLabel(GroupBox3, QStringLiteral("Lab_Work"), QStringLiteral("Безработный  /0$ в день"), 6, 19);
 
     Panel5 = new Panel(client, QStringLiteral("Panel5"), 323, 244, 238, 152);

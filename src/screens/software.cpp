@@ -24,13 +24,6 @@ namespace bp {
 
 namespace {
 
-// A classic desktop's fixed-border window: the outer size holds a 4-pixel
-// frame on each side and a 19-pixel caption.
-constexpr int kOuterWidth = 530;
-constexpr int kOuterHeight = 292;
-constexpr int kFrame = 8;
-constexpr int kCaption = 19 + 8;
-
 constexpr int kScanDoneFrame = 23;  // the clip's last frame, kept as a still after a scan
 
 QString blanks(int n)
@@ -45,16 +38,6 @@ const QString kPascalFirst = blanks(12) + QStringLiteral("Сначала уст�
 const QString kNoAntivirus = blanks(14) + QStringLiteral("Дык нет у вас антивируса !");
 const QString kScanning = QStringLiteral("Идет поиск вирусов");
 const QString kScanDone = QStringLiteral("Поиск завершен");
-
-QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& title, int x, int y, int w, int h)
-{
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    box->setGeometry(x, y, w, h);
-    box->setFont(courier(13));
-    setColours(box, kBlack, kLimeText);
-    return box;
-}
 
 QPushButton* boldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
 {
@@ -143,8 +126,8 @@ const std::array<TForm4::Product, 8>& products()
 TForm4::TForm4(Game& g, QWidget* parent)
     : DialogBase(parent, QStringLiteral("Form4"), QStringLiteral("Установка программ"), 522, 269), game(g)
 {
-    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("Системы (OS)"), 8, 4, 185, 148);
-    GroupBox2 = groupBox(this, QStringLiteral("GroupBox2"), QStringLiteral("Программирование"), 200, 4, 185, 148);
+    GroupBox1 = makeGroupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("Системы (OS)"), 8, 4, 185, 148);
+    GroupBox2 = makeGroupBox(this, QStringLiteral("GroupBox2"), QStringLiteral("Программирование"), 200, 4, 185, 148);
     const QString captions[8] = {
         QStringLiteral("Windows 95"), QStringLiteral("Windows 98"),   QStringLiteral("Windows NT 4.0"),
         QStringLiteral("OS/2 4.0 Warp"), QStringLiteral("Pascal"),     QStringLiteral("Assembler"),
@@ -235,7 +218,7 @@ void TForm4::FormActivate()
     Timer1->setEnabled(false);
     Label3->show();
     Label6->hide();
-    setClientSize(kOuterWidth - kFrame, kOuterHeight - kCaption);
+    setOuterSize(530, 292);
 }
 
 void TForm4::windowSystemClose()

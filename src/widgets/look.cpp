@@ -1,6 +1,7 @@
 #include "widgets/look.h"
 
 #include <QFont>
+#include <QGroupBox>
 #include <QPalette>
 #include <QWidget>
 
@@ -46,6 +47,16 @@ void setColours(QWidget* widget, const QColor& background, const QColor& text)
 {
     setBackground(widget, background);
     setTextColour(widget, text);
+}
+
+QGroupBox* makeGroupBox(QWidget* parent, const QString& name, const QString& title, int x, int y, int w, int h)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(x, y, w, h);
+    box->setFont(courier(13));
+    setColours(box, kBlack, kLimeText);
+    return box;
 }
 
 }  // namespace bp

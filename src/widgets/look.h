@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 
+class QGroupBox;
 class QWidget;
 
 namespace bp {
@@ -37,5 +38,8 @@ inline QFont sansSerif(int pixelSize = 11) { return gameFont(QStringLiteral("MS 
 void setColours(QWidget* widget, const QColor& background, const QColor& text);
 void setTextColour(QWidget* widget, const QColor& text);
 void setBackground(QWidget* widget, const QColor& background);
+
+// A group box with its title in lime 13-pixel "Courier New" on black.
+QGroupBox* makeGroupBox(QWidget* parent, const QString& name, const QString& title, int x, int y, int w, int h);
 
 }  // namespace bp

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace bp {
 
@@ -41,9 +42,16 @@ void DialogBase::setBorderIcons(int icons)
                             Qt::MSWindowsFixedSizeDialogHint;
     if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (flags == windowFlags()) return;
-    const bool shown = isVisible();
-    setWindowFlags(flags);  // hides a visible window; show it again
-    if (shown) show();
+    if (isVisible() && windowHandle()) {
+        // Screens set their icons as they are shown. setWindowFlags would
+        // hide the window and map it anew while the window manager is still
+        // placing it, and then it sometimes never appears: tell the live
+        // window instead.
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+        return;
+    }
+    setWindowFlags(flags);
 }
 
 void DialogBase::FormCloseQuery(bool& canClose)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -57,15 +58,44 @@ QString windowId(QWidget& w)
     return QString::number(w.winId());
 }
 
-// Makes `w` the active window, then presses Alt+F4: openbox's own binding
-// asks the active window to close.
+// Lets the event loop run until `done` holds or `ms` have passed; whether it holds.
+// (The window manager answers in its own time, slower on a busy machine.)
+bool waitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    for (int waited = 0; !done() && waited < ms; waited += 20) pump(20);
+    return done();
+}
+
+// Makes `w` the active window, as a click on it would.
+void activate(QWidget& w)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), windowId(w)});
+    EXPECT_TRUE(waitFor([&w] { return QApplication::activeWindow() == &w; })) << str(w.objectName()) << " not active";
+}
+
+// Presses Alt+F4 on `w`: openbox's own binding asks the active window to
+// close. Waits until the window has gone or long enough to tell it stays.
 void altF4(QWidget& w)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(w)});
-    pump(100);
+    activate(w);
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
-    pump(400);
+    waitFor([&w] { return !w.isVisible(); }, 800);
 }
+
+// The functions a window offers the window manager (_MOTIF_WM_HINTS), as xprop reads them.
+unsigned motifFunctions(QWidget& w)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(w), QStringLiteral("_MOTIF_WM_HINTS")});
+    p.waitForFinished(10'000);
+    // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0, 0x0, 0x0": flags, functions, decorations, ...
+    const QStringList fields = QString::fromLatin1(p.readAllStandardOutput()).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    bool ok = false;
+    const unsigned functions = fields.value(1).trimmed().toUInt(&ok, 16);
+    EXPECT_TRUE(ok) << "no motif hints on " << str(w.objectName());
+    return functions;
+}
+constexpr unsigned kMwmMinimize = 0x08, kMwmMaximize = 0x10, kMwmClose = 0x20;
 
 class Desktop : public ::testing::Test {
 protected:
@@ -74,7 +104,7 @@ protected:
     Desktop()
     {
         game.form1->show();
-        pump(300);
+        waitFor([this] { return game.form1->windowHandle() && game.form1->windowHandle()->isExposed(); });
     }
     ~Desktop() override
     {
@@ -85,7 +115,9 @@ protected:
     void runModal(QDialog& dialog, const std::function<void()>& inside)
     {
         QTimer::singleShot(0, &dialog, [&dialog, inside] {
-            pump(300);  // mapped and decorated by the window manager
+            // Mapped and decorated by the window manager.
+            EXPECT_TRUE(waitFor([&dialog] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); }));
+            pump(100);
             inside();
             if (dialog.isVisible()) ADD_FAILURE() << "the test left " << str(dialog.objectName()) << " open";
             dialog.hide();
@@ -98,6 +130,9 @@ TEST_F(Desktop, AltF4LeavesADialogWithoutACloseBoxOpen)
 {
     // The promotion stops the clock; closing it behind its button's back would freeze the game.
     runModal(*game.form17, [&] {
+        // It asks for a bare title bar: nothing to close, minimise or maximise
+        // (openbox draws its buttons anyway).
+        EXPECT_EQ(motifFunctions(*game.form17) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
         EXPECT_FALSE(game.form1->Timer1->Enabled());
         altF4(*game.form17);
         EXPECT_TRUE(game.form17->isVisible());
@@ -164,28 +199,31 @@ TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)
     bool checked = false;
     QDialog& budget = *game.form8;
     QTimer::singleShot(0, &budget, [&] {
-        pump(300);
-        run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), windowId(budget)});
+        waitFor([&budget] { return budget.windowHandle() && budget.windowHandle()->isExposed(); });
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowId(budget)});
+        waitFor([&budget] { return budget.isMinimized(); });
         QTimer::singleShot(500, &budget, [&] {
             checked = true;
             EXPECT_TRUE(budget.isMinimized());
             EXPECT_EQ(game.state.Money, 250) << "nothing paid yet";
             EXPECT_FALSE(game.form1->Timer1->Enabled());
-            run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(budget)});
-            pump(300);
+            activate(budget);  // back from the task bar
             EXPECT_TRUE(budget.isVisible());
+            EXPECT_FALSE(budget.isMinimized());
             game.form8->Button1->click();  // "Заплатить"
         });
     });
     game.platform.runModal(budget);
     EXPECT_TRUE(checked) << "minimising ended the budget's modal run";
-    pump(1500);  // let a check that came too late run out
+    waitFor([&] { return checked; });  // let a check that came too late run out
     budget.hide();
     EXPECT_EQ(game.state.Money, 238);
 }
 
 TEST_F(Desktop, TheFixedWindowsCannotBeMaximised)
 {
+    // The main window offers its system menu's close and minimise, no maximise.
+    EXPECT_EQ(motifFunctions(*game.form1) & (kMwmMinimize | kMwmMaximize | kMwmClose), kMwmMinimize | kMwmClose);
     const QSize before = game.form1->size();
     run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), windowId(*game.form1),
                                    QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")});

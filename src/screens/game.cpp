@@ -11,6 +11,7 @@
 #include "screens/promotion.h"
 #include "screens/short_note.h"
 #include "screens/software.h"
+#include "screens/virus.h"
 #include "screens/welcome.h"
 
 namespace bp {
@@ -33,6 +34,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     create(form4, 4);
     create(form6, 6);
     create(form8, 8);
+    create(form9, 9);
     create(form12, 12);
     create(form13, 13);
     create(form14, 14);

@@ -1,0 +1,185 @@
+#include "screens/virus.h"
+
+#include "core/arith.h"
+#include "core/ladders.h"
+#include "core/random.h"
+#include "platform/timer.h"
+#include "screens/game.h"
+#include "screens/main_window.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/look.h"
+#include "widgets/panel.h"
+
+#include <QPushButton>
+
+namespace bp {
+
+namespace {
+
+const QString kAttacked = QStringLiteral("атаковал ваш компьютер !");
+const QString kDestroyed = QStringLiteral("обнаружен и уничтожен !");
+const QString kQuestion = QStringLiteral("Что делать то будем ?");
+const QString kBlinkCaption = QStringLiteral("Внимание !");
+// Label3 reads this only after the dialog has closed itself.
+const QString kProperClose = QStringLiteral(".");
+
+QString eatenText(Integer eaten)
+{
+    return QStringLiteral("Вирус пожрал ") + QString::number(eaten) + QStringLiteral("Mb софта");
+}
+
+QPushButton* boldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y)
+{
+    QPushButton* button = makeButton(parent, name, caption, x, y, 97, 25);
+    QFont f = button->font();
+    f.setBold(true);
+    button->setFont(f);
+    return button;
+}
+
+}  // namespace
+
+TForm9::TForm9(Game& g, QWidget* parent)
+    : DialogBase(parent, QStringLiteral("Form9"), QStringLiteral("Внимание ! Вирус на диске!"), 402, 136), game(g)
+{
+    // The frame is just wide enough for the 19-pixel second line.
+    Panel1 = new Panel(this, QStringLiteral("Panel1"), 2, 4, 277, 128);
+    Panel1->setColour(kBlack);
+    Panel1->setBevelOuter(Bevel::Lowered);
+    Label1 = new Label(Panel1, QStringLiteral("Label1"), QStringLiteral("Злобный вирус"), 64, 8, 19);
+    Label1->setFontSize(19, true);
+    Label2 = new Label(Panel1, QStringLiteral("Label2"), kAttacked, 2, 32, 19);
+    Label2->setFontSize(19, true);
+    Button2 = boldButton(Panel1, QStringLiteral("Button2"), QStringLiteral("Убить гада"), 36, 66);
+    Button1 = boldButton(Panel1, QStringLiteral("Button1"), QStringLiteral("Оставить его"), 143, 66);
+    Label3 = new Label(Panel1, QStringLiteral("Label3"), kQuestion, 66, 102, 13);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    Image1 = new Image(this, QStringLiteral("Image1"), QStringLiteral("virus.jpg"), 280, 8, 121, 121);
+
+    OnClick = [this] { FormClick(); };
+    Panel1->OnClick = [this] { FormClick(); };
+    for (Label* l : {Label1, Label2, Label3}) l->OnClick = [this] { FormClick(); };
+
+    Timer1 = std::make_unique<Timer>(game.platform, 1000, true);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    FormCreate();
+}
+
+TForm9::~TForm9() = default;
+
+void TForm9::FormCreate()
+{
+    setBorderIcons(biMinimize);
+    game.form1->Timer1->setEnabled(false);  // the name entry starts the clock
+    VirusTicks = 0;
+    VirusLeft = 0;
+    Label3->setCaption(kQuestion);
+}
+
+void TForm9::FormActivate()
+{
+    // The dialog base centres the window as it is shown.
+    Label3->setCaption(kQuestion);
+    VirusAnswered = 0;
+}
+
+void TForm9::Button2Click()
+{
+    const GameState& s = game.state;
+    if (s.Anti_Virus == kNone) {
+        Label3->setLeft(48);
+        Label3->setCaption(QStringLiteral("Дык нет у вас антивируса!"));
+        return;  // the player must still choose
+    }
+    Label3->setLeft(17);
+    Label3->setCaption(s.Anti_Virus == kHackerAntivirus ? QStringLiteral("Ты где такой антивирус достал ?")
+                                                         : QStringLiteral("Староват антивирус, ну да ладно"));
+    Label2->setCaption(kDestroyed);
+    Button1->setEnabled(false);
+    Button2->setEnabled(false);
+    VirusAnswered = 1;
+    VirusTicks = 3;  // a shorter pause than after leaving it
+}
+
+void TForm9::Button1Click()
+{
+    GameState& s = game.state;
+    if (Random(3) == 1 && s.BBS != kNone) {
+        Label3->setCaption(QStringLiteral("Вирус грохнул вашу BBS !"));
+        resetBoardScreen();
+        s.BBS = kNone;
+        game.form1->Lab_BBS->setCaption(s.BBS);
+        s.Bonus = sub32(s.Bonus, 1);
+        if (s.Emoc == mood::Excellent) s.Emoc = mood::Good;
+    } else {
+        const Integer eaten = roundHalfEven(s.Soft / 2.0);
+        s.Soft = sub32(s.Soft, eaten);
+        Label3->setCaption(eatenText(eaten));
+        game.form1->showSoft();
+        // One step down, from the lower rung up, so that no mood falls twice.
+        if (s.Emoc == mood::Good) s.Emoc = mood::Normal;
+        if (s.Emoc == mood::Excellent) s.Emoc = mood::Good;
+    }
+    VirusAnswered = 1;
+    Button1->setEnabled(false);
+    Button2->setEnabled(false);
+    VirusLeft = 1;
+}
+
+void TForm9::Timer1Timer()
+{
+    Timer1->setInterval(700);
+    setCaption(Caption() != kBlinkCaption ? kBlinkCaption : QString());
+    if (Label2->Caption() == kDestroyed || VirusLeft == 1) VirusTicks = add32(VirusTicks, 1);
+    if (VirusTicks > 4) selfClose();
+}
+
+void TForm9::selfClose()
+{
+    VirusTicks = 0;
+    VirusLeft = 0;
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+    Label3->setLeft(58);
+    Label2->setCaption(kAttacked);
+    game.state.VirusActive = 0;
+    Label3->setCaption(kProperClose);
+    // Also when the player has already closed it: the query then finds the
+    // mark and the attack ends without a second penalty.
+    Close();
+}
+
+void TForm9::FormClick()
+{
+    if (VirusAnswered != 1) return;
+    VirusTicks = 5;
+    VirusAnswered = 0;
+}
+
+void TForm9::FormCloseQuery(bool& canClose)
+{
+    canClose = true;
+    GameState& s = game.state;
+    game.form1->resumeClock();  // not once the game is over
+    if (Label3->Caption() == kProperClose) return;
+
+    // Closed behind the dialog's back: the virus eats everything.
+    game.platform.beep();
+    const Integer eaten = s.Soft;
+    s.Soft = 0;
+    game.form1->showSoft();
+    game.form1->Notice(QStringLiteral("Так! Схитрить пытался ? :)"), eatenText(eaten));
+    if (s.Emoc == mood::Normal) s.Emoc = mood::Bad;
+    if (s.Emoc == mood::Good) s.Emoc = mood::Normal;
+    if (s.Emoc == mood::Excellent) s.Emoc = mood::Good;
+}
+
+void TForm9::resetBoardScreen()
+{
+    // the board screen's name box and button: TForm7::boardDestroyed()
+}
+
+}  // namespace bp

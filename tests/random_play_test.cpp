@@ -10,6 +10,7 @@
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/software.h"
+#include "screens/virus.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -109,6 +110,25 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             QPushButton* const buttons[] = {jobs.Button2, jobs.Button3, jobs.Button4, jobs.Button5, jobs.Button6};
             buttons[player.next(5)]->click();  // a disabled one takes no click
             jobs.Button1->click();
+        });
+        // The virus attack: kill it or leave it (leave it when there is no
+        // antivirus), now and then a click to hurry the pause, then it closes
+        // itself; rarely a cheat through the window system.
+        t.platform.onEveryModal(QStringLiteral("Form9"), [&](QDialog& d) {
+            auto& virus = static_cast<TForm9&>(d);
+            t.advance(player.next(2000));
+            if (player.next(25) == 0) {
+                QCloseEvent event;
+                QApplication::sendEvent(&virus, &event);
+                EXPECT_FALSE(virus.isVisible()) << "the cheat did not close the attack";
+                return;
+            }
+            (player.next(2) == 0 ? virus.Button2 : virus.Button1)->click();
+            if (virus.Button1->isEnabled()) virus.Button1->click();
+            if (player.next(3) == 0) virus.FormClick();
+            for (int tick = 0; tick < 7 && virus.isVisible(); ++tick) t.advance(700);
+            EXPECT_FALSE(virus.isVisible()) << "the attack did not close itself";
+            EXPECT_EQ(t.state.VirusActive, 0);
         });
         t.enterName(QStringLiteral("Игрок"));
         TForm1& f = t.form1;

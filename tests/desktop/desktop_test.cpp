@@ -10,7 +10,9 @@
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/software.h"
+#include "screens/virus.h"
 #include "testkit/qstring_printer.h"
+#include "widgets/label.h"
 #include "widgets/look.h"
 #include "widgets/panel.h"
 
@@ -189,6 +191,24 @@ TEST_F(Desktop, AltF4WaitsForAnInstallationAndLeavesAScanRunning)
     EXPECT_FALSE(software.Panel1->isHidden());
     EXPECT_TRUE(software.Timer2->Enabled());
     EXPECT_TRUE(game.form1->antivirusScanShowing());
+}
+
+TEST_F(Desktop, AltF4OnTheVirusAttackIsTheCheat)
+{
+    GameState& s = game.state;
+    s.Soft = 6;
+    s.VirusActive = 1;
+    TForm9& virus = *game.form9;
+    runModal(virus, [&] {
+        EXPECT_EQ(motifFunctions(virus) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
+        altF4(virus);
+        EXPECT_FALSE(virus.isVisible());
+    });
+    EXPECT_EQ(s.Soft, 0);
+    EXPECT_EQ(game.form1->Lab_Soft->Caption(), kNone);
+    EXPECT_EQ(game.form1->Lab_Mes1->Caption(), QStringLiteral("Так! Схитрить пытался ? :)"));
+    EXPECT_EQ(game.form1->Lab_Mes2->Caption(), QStringLiteral("Вирус пожрал 6Mb софта"));
+    EXPECT_EQ(s.VirusActive, 1);  // closed before a choice: the attack never ends
 }
 
 TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)

@@ -3,6 +3,7 @@
 // punished as cheating.
 #include "core/ladders.h"
 #include "platform/timer.h"
+#include "screens/budget.h"
 #include "screens/main_window.h"
 #include "screens/software.h"
 #include "screens/virus.h"
@@ -374,6 +375,31 @@ TEST_F(Virus, ItsCloseRestartsTheClockUnlessTheGameIsOver)
     EXPECT_FALSE(t.form1.Timer1->Enabled());
     t.advanceHours(3);
     EXPECT_FALSE(t.form1.Timer1->Enabled());
+}
+
+TEST_F(Virus, ItsCloseUnderTheMonthlyBudgetLeavesTheClockToTheBudget)
+{
+    // The clock's month end opens the budget over the attack; the attack
+    // closes itself underneath. The budget has stopped the clock and pays what
+    // it computed: the clock must not tick (and pay wages) under it.
+    s.Money = 250;
+    attack([&] {
+        t.random.queue(0);
+        f.Button1->click();  // leave it: the pause runs
+        t.expectModal(QStringLiteral("Form8"), [&](QDialog&) {
+            waitForSelfClose();
+            EXPECT_FALSE(f.isVisible());
+            EXPECT_EQ(s.VirusActive, 0);
+            EXPECT_FALSE(t.form1.Timer1->Enabled());
+            const Integer hours = s.HoursPlayed;
+            t.advanceHours(3);
+            EXPECT_EQ(s.HoursPlayed, hours);
+            t.game.form8->Button1->click();
+        });
+        t.platform.runModal(*t.game.form8);
+    });
+    EXPECT_EQ(s.Money, 238);
+    EXPECT_TRUE(t.form1.Timer1->Enabled());
 }
 
 // ------------------------------------------------------------ cheating

@@ -4,8 +4,10 @@
 #include "core/ladders.h"
 #include "core/random.h"
 #include "platform/timer.h"
+#include "screens/budget.h"
 #include "screens/game.h"
 #include "screens/main_window.h"
+#include "screens/promotion.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/look.h"
@@ -163,7 +165,11 @@ void TForm9::FormCloseQuery(bool& canClose)
 {
     canClose = true;
     GameState& s = game.state;
-    game.form1->resumeClock();  // not once the game is over
+    // Not once the game is over; and not under a promotion or budget that the
+    // clock opened over the attack: they stopped the clock and restart it when
+    // they close (the budget pays what it computed with the clock standing).
+    if (!game.platform.isModalOpen(*game.form17) && !game.platform.isModalOpen(*game.form8))
+        game.form1->resumeClock();
     if (Label3->Caption() == kProperClose) return;
 
     // Closed behind the dialog's back: the virus eats everything.

@@ -17,5 +17,6 @@ Canvas jobsVacancies();  // jobs screen, the vacancies page, 128 x 82
 Canvas jobsOffice();     // jobs screen, the office tower at the right edge, 118 x 188
 Canvas shop();           // hardware shop, the shop window, 245 x 56
 Canvas shopTower();      // hardware shop, the tower case at the right edge, 54 x 177
+Canvas entertainment();  // entertainment screen, a monitor with a bat-and-ball game and a joystick, 81 x 100
 
 }  // namespace pictures

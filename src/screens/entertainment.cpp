@@ -249,7 +249,6 @@ void TForm5::Timer2Timer()
     if (PaddleWidth < 2) {
         GameState& s = game.state;
         s.EmocTimer = 0;
-        Button4->setEnabled(true);
         game.sound(QStringLiteral("ok_hack.wav"));
         endGame(50, QStringLiteral("Ееес! Вы выиграли !"), 17, QStringLiteral("И ваше настроение улучшилось"));
         if (s.Emoc == mood::Excellent) {

@@ -182,6 +182,7 @@ TEST_F(MainWindow, ActivitiesResetTheIdleTimerAndSetTheSearchTarget)
     EXPECT_EQ(t.state.SearchTarget, 2);
     t.state.SoundOn = 0;
     t.media.clear();
+    t.expectModalClosed(QStringLiteral("Form5"));
     f.Panel14Click();
     EXPECT_TRUE(t.media.sounds.isEmpty());
 }

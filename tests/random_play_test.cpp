@@ -5,6 +5,7 @@
 #include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "screens/budget.h"
+#include "screens/entertainment.h"
 #include "screens/hardware_shop.h"
 #include "screens/jobs.h"
 #include "screens/main_window.h"
@@ -129,6 +130,31 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             for (int tick = 0; tick < 7 && virus.isVisible(); ++tick) t.advance(700);
             EXPECT_FALSE(virus.isVisible()) << "the attack did not close itself";
             EXPECT_EQ(t.state.VirusActive, 0);
+        });
+        // The entertainment screen: a random pastime or two; a game is played
+        // with a cursor that wanders at random until the game ends (the clock
+        // may open its dialogs meanwhile), then "Вернуться".
+        t.platform.onEveryModal(QStringLiteral("Form5"), [&](QDialog& d) {
+            auto& fun = static_cast<TForm5&>(d);
+            QPushButton* const pastimes[] = {fun.Button1, fun.Button2, fun.Button3};
+            for (int k = 1 + player.next(2); k > 0; --k) {
+                pastimes[player.next(3)]->click();  // too little money: nothing happens
+                for (int tick = 0; fun.Timer2->Enabled(); ++tick) {
+                    EXPECT_LT(tick, 1000) << "a game that never ends";
+                    if (tick >= 1000) return;
+                    EXPECT_FALSE(fun.Button4->isEnabled());
+                    t.platform.cursor.rx() += player.next(41) - 20;
+                    t.advance(fun.Timer2->Interval());
+                    // The ball stays in the field, the paddle within its clamp.
+                    EXPECT_TRUE(fun.Label4->x() >= 0 && fun.Label4->x() <= 190) << fun.Label4->x();
+                    EXPECT_TRUE(fun.Label4->y() >= 0 && fun.Label4->y() <= 90) << fun.Label4->y();
+                    if (fun.Timer2->Enabled()) {
+                        EXPECT_GE(fun.Panel2->x(), 2);
+                        EXPECT_LE(fun.Panel2->x(), 200 - fun.PaddleWidth);
+                    }
+                }
+            }
+            fun.Button4->click();
         });
         t.enterName(QStringLiteral("Игрок"));
         TForm1& f = t.form1;

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
         {"jobs_vacancies.jpg", pictures::jobsVacancies}, {"jobs_office.jpg", pictures::jobsOffice},
         {"shop.jpg", pictures::shop},           {"shop_tower.jpg", pictures::shopTower},
         {"virus.jpg", pictures::virus},
+        {"entertainment.jpg", pictures::entertainment},
     };
     int failures = 0;
     for (const Picture& picture : all) {

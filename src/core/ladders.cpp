@@ -22,6 +22,15 @@ bool isBadMood(const QString& emoc)
     return emoc == mood::Bad || emoc == mood::Awful;
 }
 
+QString moodRaised(const QString& emoc)
+{
+    if (emoc == mood::Awful) return mood::Bad;
+    if (emoc == mood::Bad) return mood::Normal;
+    if (emoc == mood::Normal) return mood::Good;
+    if (emoc == mood::Good) return mood::Excellent;
+    return emoc;
+}
+
 bool autoBudgetWage(const QString& work, Integer& wage)
 {
     if (work == job::Unemployed) {

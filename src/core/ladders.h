@@ -77,6 +77,8 @@ struct DailyPay {
 DailyPay dailyPay(const QString& work);
 bool isPaidJob(const QString& work);
 bool isBadMood(const QString& emoc);
+// The mood one step better: "Отличное" stays, and so does a text off the ladder.
+QString moodRaised(const QString& emoc);
 
 // Wage the automatic month-end settlement counts; false for a text outside the
 // job table (the settlement then keeps its previous wage).

@@ -3,6 +3,7 @@
 #include "screens/about.h"
 #include "screens/budget.h"
 #include "screens/description.h"
+#include "screens/entertainment.h"
 #include "screens/game_info.h"
 #include "screens/hardware_shop.h"
 #include "screens/jobs.h"
@@ -32,6 +33,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     create(form2, 2);
     create(form3, 3);
     create(form4, 4);
+    create(form5, 5);
     create(form6, 6);
     create(form8, 8);
     create(form9, 9);

@@ -57,6 +57,7 @@ int main(int argc, char** argv)
         {"software.jpg", pictures::software},
         {"jobs_vacancies.jpg", pictures::jobsVacancies}, {"jobs_office.jpg", pictures::jobsOffice},
         {"shop.jpg", pictures::shop},           {"shop_tower.jpg", pictures::shopTower},
+        {"bbs.jpg", pictures::bbs},
     };
     int failures = 0;
     for (const Picture& picture : all) {

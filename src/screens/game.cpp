@@ -1,6 +1,7 @@
 #include "screens/game.h"
 
 #include "screens/about.h"
+#include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/description.h"
 #include "screens/game_info.h"
@@ -32,6 +33,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     create(form3, 3);
     create(form4, 4);
     create(form6, 6);
+    create(form7, 7);
     create(form8, 8);
     create(form12, 12);
     create(form13, 13);

@@ -17,5 +17,6 @@ Canvas jobsVacancies();  // jobs screen, the vacancies page, 128 x 82
 Canvas jobsOffice();     // jobs screen, the office tower at the right edge, 118 x 188
 Canvas shop();           // hardware shop, the shop window, 245 x 56
 Canvas shopTower();      // hardware shop, the tower case at the right edge, 54 x 177
+Canvas bbs();            // bulletin board, beside the buttons, 124 x 86
 
 }  // namespace pictures

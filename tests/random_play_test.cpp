@@ -4,6 +4,7 @@
 #include "core/arith.h"
 #include "core/hardware_ladders.h"
 #include "core/ladders.h"
+#include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/entertainment.h"
 #include "screens/hardware_shop.h"
@@ -55,6 +56,18 @@ void expectInvariants(const TestGame& t)
         EXPECT_FALSE(f.Timer1->Enabled());
         EXPECT_FALSE(f.N2->isEnabled());
     }
+    // The bulletin board: its button tells whether there is a board, the
+    // figures only grow, and nothing of a call goes on once it has been left.
+    const TForm7& bbs = *t.game.form7;
+    EXPECT_EQ(f.Lab_BBS->Caption(), s.BBS);
+    EXPECT_EQ(bbs.Button1->text(), s.BBS == kNone ? QStringLiteral("Создать свою") : QStringLiteral("Снести BBS"));
+    EXPECT_GE(s.Uploaded, 0);
+    EXPECT_GE(s.Downloaded, 0);
+    EXPECT_TRUE(QStringList({board::Low, board::Average, board::High}).contains(s.BBSStatus));
+    if (!bbs.isVisible()) {
+        EXPECT_FALSE(bbs.Timer1->Enabled());
+        EXPECT_FALSE(bbs.Timer2->Enabled());
+    }
 }
 
 TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
@@ -105,6 +118,34 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
                 EXPECT_TRUE(t.state.Money == before || t.state.Money >= 0) << "a purchase ran into debt";
             }
             shop.Button1->click();
+        });
+        // The bulletin board: now and then the own board is made or pulled
+        // down; a call, a few things done on the board, then hang up. A call
+        // meets at most one message box (a refusal or the friendly word).
+        bool bbsAnswerQueued = false;
+        t.platform.onEveryModal(QStringLiteral("Form7"), [&](QDialog& d) {
+            auto& bbs = static_cast<TForm7&>(d);
+            if (player.next(4) == 0) bbs.Button1->click();
+            if (player.next(3) != 0) {
+                if (!bbsAnswerQueued) t.platform.answerMessageBox(MessageResult::Ok);
+                bbsAnswerQueued = true;
+                const auto boxes = t.platform.messageBoxesShown.size();
+                bbs.Button2->click();
+                if (t.platform.messageBoxesShown.size() != boxes) bbsAnswerQueued = false;
+                if (!bbs.isVisible()) return;  // the phone was cut off
+                if (!bbs.Panel2->isHidden()) {
+                    t.advance(14000);  // even the longest busy line is through
+                    QPushButton* const actions[] = {bbs.Button5, bbs.Button6, bbs.Button7};
+                    for (int k = player.next(4); k > 0; --k) {
+                        actions[player.next(3)]->click();
+                        t.advance(8000);  // a transfer ends
+                    }
+                    EXPECT_TRUE(bbs.Button4->isEnabled());
+                    bbs.Button4->click();
+                    return;
+                }
+            }
+            bbs.Button3->click();
         });
         t.platform.onEveryModal(QStringLiteral("Form6"), [&](QDialog& d) {
             auto& jobs = static_cast<TForm6&>(d);

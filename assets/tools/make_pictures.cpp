@@ -59,6 +59,7 @@ int main(int argc, char** argv)
         {"shop.jpg", pictures::shop},           {"shop_tower.jpg", pictures::shopTower},
         {"virus.jpg", pictures::virus},
         {"entertainment.jpg", pictures::entertainment},
+        {"bbs.jpg", pictures::bbs},
     };
     int failures = 0;
     for (const Picture& picture : all) {

@@ -1,6 +1,7 @@
 #include "screens/game.h"
 
 #include "screens/about.h"
+#include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/description.h"
 #include "screens/entertainment.h"
@@ -35,6 +36,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     create(form4, 4);
     create(form5, 5);
     create(form6, 6);
+    create(form7, 7);
     create(form8, 8);
     create(form9, 9);
     create(form12, 12);

@@ -19,5 +19,6 @@ Canvas shop();           // hardware shop, the shop window, 245 x 56
 Canvas shopTower();      // hardware shop, the tower case at the right edge, 54 x 177
 Canvas virus();          // virus attack, 121 x 121
 Canvas entertainment();  // entertainment screen, a monitor with a bat-and-ball game and a joystick, 81 x 100
+Canvas bbs();            // bulletin board, beside the buttons, 124 x 86
 
 }  // namespace pictures

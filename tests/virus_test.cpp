@@ -3,6 +3,7 @@
 // punished as cheating.
 #include "core/ladders.h"
 #include "platform/timer.h"
+#include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/main_window.h"
 #include "screens/software.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -260,6 +262,10 @@ TEST_F(Virus, ItDestroysTheBoardOnADrawOfOne)
         t.form1.Lab_BBS->setCaption(s.BBS);
         s.Soft = 6;
         s.Bonus = 20;
+        // The board screen as a created board leaves it: name box locked.
+        TForm7& board = *t.game.form7;
+        board.Edit1->setEnabled(!c.board);
+        board.Button1->setText(c.board ? QStringLiteral("Снести BBS") : QStringLiteral("Создать свою"));
         attack([&] {
             t.random.queue(c.draw);
             f.Button1->click();
@@ -270,6 +276,9 @@ TEST_F(Virus, ItDestroysTheBoardOnADrawOfOne)
         EXPECT_EQ(t.form1.Lab_BBS->Caption(), s.BBS);
         EXPECT_EQ(s.Bonus, c.destroyed ? 19 : 20);
         EXPECT_EQ(s.Soft, c.destroyed ? 6 : 3);
+        // A destroyed board can be created anew on the board screen.
+        EXPECT_EQ(board.Edit1->isEnabled(), s.BBS == kNone);
+        EXPECT_EQ(board.Button1->text(), s.BBS == kNone ? QStringLiteral("Создать свою") : QStringLiteral("Снести BBS"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/ladders.h"
 #include "core/random.h"
 #include "platform/timer.h"
+#include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/game.h"
 #include "screens/main_window.h"
@@ -111,7 +112,7 @@ void TForm9::Button1Click()
     GameState& s = game.state;
     if (Random(3) == 1 && s.BBS != kNone) {
         Label3->setCaption(QStringLiteral("Вирус грохнул вашу BBS !"));
-        resetBoardScreen();
+        game.form7->boardDestroyed();
         s.BBS = kNone;
         game.form1->Lab_BBS->setCaption(s.BBS);
         s.Bonus = sub32(s.Bonus, 1);
@@ -181,11 +182,6 @@ void TForm9::FormCloseQuery(bool& canClose)
     if (s.Emoc == mood::Normal) s.Emoc = mood::Bad;
     if (s.Emoc == mood::Good) s.Emoc = mood::Normal;
     if (s.Emoc == mood::Excellent) s.Emoc = mood::Good;
-}
-
-void TForm9::resetBoardScreen()
-{
-    // the board screen's name box and button: TForm7::boardDestroyed()
 }
 
 }  // namespace bp

@@ -58,7 +58,6 @@ public:
     void windowSystemClose() override { Close(); }
 
 private:
-    void resetBoardScreen();
     void selfClose();
 
     Game& game;

@@ -4,6 +4,7 @@
 // reach each other through it (game.form1->Lab_Money); nothing observes anything.
 
 #include "core/game_state.h"
+#include "core/hacker.h"
 #include "media/media.h"
 #include "platform/platform.h"
 
@@ -43,6 +44,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     GameState state;
+    HackerState hacker;  // the hacker career: kept by the hub, played by the terminal
     Platform& platform;
     Media& media;
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -68,6 +69,14 @@ private:
     QEventLoop& loop_;
 };
 
+// The dialog's start: the folder, with the proposed name in it when there is one.
+QString startPath(const FileDialogRequest& request)
+{
+    if (request.directory.isEmpty()) return request.defaultName;
+    if (request.defaultName.isEmpty()) return request.directory;
+    return QDir(request.directory).filePath(request.defaultName);
+}
+
 }  // namespace
 
 std::unique_ptr<TimerBackend> QtPlatform::createTimer(std::function<void()> fire)
@@ -104,12 +113,12 @@ MessageResult QtPlatform::messageBox(QWidget* parent, const QString& text, const
 
 QString QtPlatform::openFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(parent, request.caption, request.defaultName, request.filter);
+    return QFileDialog::getOpenFileName(parent, request.caption, startPath(request), request.filter);
 }
 
 QString QtPlatform::saveFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return QFileDialog::getSaveFileName(parent, request.caption, request.defaultName, request.filter);
+    return QFileDialog::getSaveFileName(parent, request.caption, startPath(request), request.filter);
 }
 
 QPoint QtPlatform::cursorPos() const

@@ -8,6 +8,18 @@
 
 namespace bp {
 
+namespace {
+
+QString writeFailure(const QFileDevice& file)
+{
+    // A short write leaves no error code behind.
+    if (file.error() == QFileDevice::NoError)
+        return QStringLiteral("диск принял не все данные (нет места или файл слишком велик)");
+    return file.errorString();
+}
+
+}  // namespace
+
 bool writeSaveFile(const QString& path, const QByteArray& bytes, QString& error)
 {
     const QFileInfo info(path);
@@ -20,15 +32,22 @@ bool writeSaveFile(const QString& path, const QByteArray& bytes, QString& error)
         error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        error = file.errorString();
+    // A disk that fills up takes part of the data and then refuses the rest;
+    // QSaveFile's commit alone lets that pass (the file would be replaced by
+    // its first bytes), so the data are flushed and checked before the new
+    // file takes the old one's place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        error = writeFailure(file);
         file.cancelWriting();
+        file.commit();  // only throws the temporary file away
         return false;
     }
-    // The data reach the disk before the new file takes the old one's place;
-    // a full disk shows up here at the latest.
     if (!file.commit()) {
-        error = file.errorString();
+        error = writeFailure(file);
+        return false;
+    }
+    if (QFileInfo(path).size() != bytes.size()) {
+        error = QStringLiteral("файл записался не полностью");
         return false;
     }
     return true;

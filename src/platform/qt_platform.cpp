@@ -77,6 +77,17 @@ QString startPath(const FileDialogRequest& request)
     return QDir(request.directory).filePath(request.defaultName);
 }
 
+QString runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.defaultName.isEmpty()) dialog.selectFile(startPath(request));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
 }  // namespace
 
 std::unique_ptr<TimerBackend> QtPlatform::createTimer(std::function<void()> fire)
@@ -113,12 +124,14 @@ MessageResult QtPlatform::messageBox(QWidget* parent, const QString& text, const
 
 QString QtPlatform::openFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(parent, request.caption, startPath(request), request.filter);
+    // The game's own open dialog neither insists that the file exist (the load reports it) ...
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
 QString QtPlatform::saveFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return QFileDialog::getSaveFileName(parent, request.caption, startPath(request), request.filter);
+    // ... nor asks before a save replaces a file.
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
 QPoint QtPlatform::cursorPos() const

@@ -96,13 +96,13 @@ const std::array<SaveLine, kSaveLineCount> kLines = {{
     BP_FLAG(HackerPro, "задания профи"),                            // 63
     BP_INT(ExchangeOffer, "предложение обмена"),                    // 64
     BP_INT(HackSpare1, "хакерский запас 1"),                        // 65
-    BP_FLAG(ProgCracker, "программа Cracker"),                      // 66
-    BP_FLAG(ProgAccess, "программа Access"),                        // 67
-    BP_FLAG(ProgMask, "программа Mask"),                            // 68
-    BP_FLAG(ProgCoolMask, "программа CoolMask"),                    // 69
-    BP_FLAG(ProgFileBomb, "программа FileBomb"),                    // 70
-    BP_FLAG(ProgNetVirus, "программа NetVirus"),                    // 71
-    BP_FLAG(ProgNetAntivirus, "программа NetAntivirus"),            // 72
+    BP_FLAG(ProgCracker, "программа \"Крякалка паролей\""),         // 66
+    BP_FLAG(ProgAccess, "программа \"Получение доступа\""),         // 67
+    BP_FLAG(ProgMask, "программа \"Маскировка хакерских атак\""),   // 68
+    BP_FLAG(ProgCoolMask, "программа \"Крутая маскировка атак\""),  // 69
+    BP_FLAG(ProgFileBomb, "программа \"Файл-бомба\""),              // 70
+    BP_FLAG(ProgNetVirus, "программа \"Сетевой вирус\""),           // 71
+    BP_FLAG(ProgNetAntivirus, "программа \"Сетевой антивирус\""),   // 72
     BP_INT(ProOffer, "предложение профи"),                          // 73
     BP_INT(HackSpare2, "хакерский запас 2"),                        // 74
     BP_INT(Task1, "задание 1"),                                     // 75

@@ -390,10 +390,11 @@ TEST_F(SaveLoad, DamagedOrUnreadableFilesAreRefusedNamingWhy)
     };
     const Case cases[] = {
         {"a word for the points", path("words.sav"), withLine(good, 30, "abc"),
-         {"words.sav", "строка 30 (очки)", "не число: «abc»"}},
+         {"words.sav: строка 30 (очки) — не число: «abc»."}},
         {"cut short", path("short.sav"), good.left(good.size() / 2), {"обрывается"}},
         {"a 32-bit overflow", path("big.sav"), withLine(good, 25, "4294967296"), {"строка 25", "32 бита"}},
         {"a byte that is no letter", path("byte.sav"), withLine(good, 3, "\x98"), {"строка 3 (имя игрока)", "0x98"}},
+        {"two megabytes", path("huge.sav"), good + QByteArray(2 << 20, 'x'), {"huge.sav: файл больше 1 Мб, это не запись игры."}},
         {"no such file", path("missing.sav"), QByteArray(), {"missing.sav"}},
         {"a folder", dir.path(), QByteArray(), {"это папка"}},
     };

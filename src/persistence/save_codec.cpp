@@ -266,7 +266,7 @@ SaveEncoding encodeSave(const SaveRecord& input)
         bytes += kLineEnd;
     }
     if (bytes.size() > kMaxSaveBytes) {
-        out.reason = QStringLiteral("файл вышел бы больше %1 Мб, такой игра не прочтёт").arg(kMaxSaveBytes >> 20);
+        out.reason = QStringLiteral("файл вышел бы больше %1 Мб, и игра не смогла бы его прочесть").arg(kMaxSaveBytes >> 20);
         return out;
     }
     out.ok = true;

@@ -59,6 +59,12 @@ int jobsOpenAfterLoad(const QString& s)
     return 0;
 }
 
+// "строка 30 (очки) — не число: «abc»"; a fault of the file as a whole is its reason alone.
+QString refusal(int line, const QString& reason)
+{
+    return line == 0 ? reason : QStringLiteral("%1 — %2").arg(describeSaveLine(line), reason);
+}
+
 }  // namespace
 
 TForm16::TForm16(Game& g, QWidget* parent)
@@ -312,7 +318,7 @@ void TForm16::VSave()
 
     const SaveEncoding encoded = encodeSave(gather());
     if (!encoded.ok) {
-        reportError(QStringLiteral("Игра не записана: %1 — %2.").arg(describeSaveLine(encoded.line), encoded.reason));
+        reportError(QStringLiteral("Игра не записана: %1.").arg(refusal(encoded.line, encoded.reason)));
         return;
     }
     QString error;
@@ -354,8 +360,8 @@ void TForm16::VLoad()
                  MessageColour::Navy);
         return;
     case SaveDecoding::Outcome::Damaged:
-        reportError(QStringLiteral("Игра не загружена из файла %1: %2 — %3.")
-                        .arg(QDir::toNativeSeparators(path), describeSaveLine(decoded.line), decoded.reason));
+        reportError(QStringLiteral("Игра не загружена из файла %1: %2.")
+                        .arg(QDir::toNativeSeparators(path), refusal(decoded.line, decoded.reason)));
         return;
     case SaveDecoding::Outcome::Loaded:
         break;

@@ -11,6 +11,7 @@
 #include "screens/jobs.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
+#include "screens/save_load.h"
 #include "screens/software.h"
 #include "screens/virus.h"
 #include "testkit/invariants.h"
@@ -22,7 +23,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -158,6 +161,9 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
         });
         t.enterName(QStringLiteral("Игрок"));
         TForm1& f = t.form1;
+        QTemporaryDir saves;
+        ASSERT_TRUE(saves.isValid());
+        const QString savePath = saves.filePath(QStringLiteral("play.sav"));
 
         const std::function<void()> actions[] = {
             [&] { f.Panel9Click(); },
@@ -187,6 +193,37 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
                 t.state.Anti_Virus = QStringLiteral("1.1.1998");
             },
             [&] { t.state.Systema = kOs2Warp; },
+            // Save, and load it straight back: the same game goes on.
+            [&] {
+                if (!f.N2->isEnabled()) return;
+                t.platform.answerFileDialog(savePath);
+                f.N2->trigger();
+                SaveRecord expected = t.game.form16->gather();
+                t.platform.answerFileDialog(savePath);
+                f.N3->trigger();
+                expected.EmocTimer = 0;
+                expected.MessageShown = 1;
+                expected.MessageTime = expected.HoursPlayed;
+                EXPECT_EQ(t.game.form16->gather(), expected);
+            },
+            // A damaged copy of the save is refused and changes nothing.
+            [&] {
+                QFile file(savePath);
+                if (!f.N3->isEnabled() || !file.open(QIODevice::ReadOnly)) return;
+                QList<QByteArray> lines = file.readAll().split('\n');
+                lines[29] = "x\r";  // the points
+                const QByteArray damaged = lines.join('\n');
+                QFile out(saves.filePath(QStringLiteral("damaged.sav")));
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                out.write(damaged);
+                out.close();
+                t.state.EmocTimer = 0;
+                const SaveRecord before = t.game.form16->gather();
+                t.platform.answerFileDialog(out.fileName());
+                t.platform.answerMessageBox(MessageResult::Ok);
+                f.N3->trigger();
+                EXPECT_EQ(t.game.form16->gather(), before);
+            },
             [&] { t.state.Work = QStringList({job::Operator, job::SysAdmin, job::Programmer})[player.next(3)]; },
         };
         const int actionCount = static_cast<int>(std::size(actions));

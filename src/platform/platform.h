@@ -32,6 +32,7 @@ struct FileDialogRequest {
     QString caption;
     QString filter;       // e.g. "Битоплав (*.sav)"
     QString defaultName;  // file name proposed
+    QString directory;    // the folder the dialog opens in
 };
 
 class Platform : public Scheduler {

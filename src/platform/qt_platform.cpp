@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -68,6 +69,25 @@ private:
     QEventLoop& loop_;
 };
 
+// The dialog's start: the folder, with the proposed name in it when there is one.
+QString startPath(const FileDialogRequest& request)
+{
+    if (request.directory.isEmpty()) return request.defaultName;
+    if (request.defaultName.isEmpty()) return request.directory;
+    return QDir(request.directory).filePath(request.defaultName);
+}
+
+QString runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.defaultName.isEmpty()) dialog.selectFile(startPath(request));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
 }  // namespace
 
 std::unique_ptr<TimerBackend> QtPlatform::createTimer(std::function<void()> fire)
@@ -104,12 +124,14 @@ MessageResult QtPlatform::messageBox(QWidget* parent, const QString& text, const
 
 QString QtPlatform::openFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(parent, request.caption, request.defaultName, request.filter);
+    // The game's own open dialog neither insists that the file exist (the load reports it) ...
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
 QString QtPlatform::saveFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return QFileDialog::getSaveFileName(parent, request.caption, request.defaultName, request.filter);
+    // ... nor asks before a save replaces a file.
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
 QPoint QtPlatform::cursorPos() const

@@ -134,13 +134,15 @@ QString VirtualPlatform::nextFileAnswer(const char* what)
     return answer;
 }
 
-QString VirtualPlatform::openFileName(QWidget*, const FileDialogRequest&)
+QString VirtualPlatform::openFileName(QWidget*, const FileDialogRequest& request)
 {
+    fileDialogsShown.push_back(request);
     return nextFileAnswer("open-file");
 }
 
-QString VirtualPlatform::saveFileName(QWidget*, const FileDialogRequest&)
+QString VirtualPlatform::saveFileName(QWidget*, const FileDialogRequest& request)
 {
+    fileDialogsShown.push_back(request);
     return nextFileAnswer("save-file");
 }
 

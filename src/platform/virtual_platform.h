@@ -38,6 +38,7 @@ public:
     QStringList messageBoxesShown;  // their texts
     // --- file dialogs ("" answers as a cancel)
     void answerFileDialog(const QString& path) { fileAnswers_.push_back(path); }
+    std::vector<FileDialogRequest> fileDialogsShown;  // what each dialog was asked to show
     // --- cursor, fresh copy, beep
     QPoint cursor;
     bool freshCopyStarts = true;

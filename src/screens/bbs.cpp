@@ -7,6 +7,7 @@
 #include "platform/timer.h"
 #include "screens/game.h"
 #include "screens/main_window.h"
+#include "widgets/code_page_validator.h"
 #include "widgets/gauge.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
@@ -88,6 +89,7 @@ TForm7::TForm7(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Fo
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(8, 73, 137, 21);
     Edit1->setFont(sansSerif());
+    Edit1->setValidator(new CodePageValidator(Edit1));  // the name goes into the save file
     setNameBoxLocked(false);
     Label1 = new Label(this, QStringLiteral("Label1"), QString(), 8, 102, 12);
     Label2 = new Label(this, QStringLiteral("Label2"), QString(), 12, 115, 12);

@@ -11,6 +11,7 @@
 #include "screens/main_window.h"
 #include "screens/offer_search.h"
 #include "screens/promotion.h"
+#include "screens/save_load.h"
 #include "screens/short_note.h"
 #include "screens/software.h"
 #include "screens/virus.h"
@@ -43,6 +44,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     create(form13, 13);
     create(form14, 14);
     create(form15, 15);
+    create(form16, 16);
     create(form17, 17);
     create(form18, 18);
 }

@@ -3,6 +3,7 @@
 #include "core/arith.h"
 #include "core/ladders.h"
 #include "screens/game.h"
+#include "widgets/code_page_validator.h"
 #include "widgets/dialog_base.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
@@ -24,6 +25,7 @@
 
 #include "screens/budget.h"
 #include "screens/promotion.h"
+#include "screens/save_load.h"
 #include "screens/software.h"
 
 namespace bp {
@@ -98,6 +100,7 @@ void TForm1::buildNameEntry()
     Edit1 = new QLineEdit(Panel2);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(44, 238, 201, 24);
+    Edit1->setValidator(new CodePageValidator(Edit1));  // the name goes into the save file
     Edit1->setFont(gameFont(QStringLiteral("Times New Roman"), 16, true));
     {
         QPalette p = Edit1->palette();
@@ -540,17 +543,21 @@ void TForm1::N4Click()
     close();
 }
 
-// Saving and loading stop the clock around the file command; the save file
-// itself is not part of the game yet, so the command has nothing to write.
+// Saving and loading stop the clock around the file command.
 void TForm1::N2Click()
 {
     Timer1->setEnabled(false);
+    if (game.form16) game.form16->VSave();
     resumeClock();
 }
 
 void TForm1::N3Click()
 {
     Timer1->setEnabled(false);
+    if (game.form16) {
+        game.form16->VLoad();
+        game.form16->VisualRestore();
+    }
     resumeClock();
 }
 

@@ -18,6 +18,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QProcess>
@@ -273,3 +278,60 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace bp {
+namespace {
+
+// The real file dialogs: each opens in the folder it is given with the name it
+// proposes, a save goes over an existing file without asking, and the open
+// dialog takes a name that does not exist (the load then reports it).
+TEST_F(Desktop, TheFileDialogsStartWhereAskedAndNeitherAsksNorInsists)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString existing = dir.filePath(QStringLiteral("game.sav"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QString startedIn, proposed;
+    bool asked = false;
+    // Picks `file` in the dialog that is up, as a player's typing and Enter would.
+    const auto choose = [&](const QString& file) {
+        QTimer::singleShot(0, [&, file] {
+            ASSERT_TRUE(waitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }));
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            startedIn = d->directory().absolutePath();
+            proposed = d->selectedFiles().value(0);
+            // A question about overwriting would stop accept() until answered: answer it, and note it.
+            QTimer::singleShot(500, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked = true;
+                    box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+                }
+            });
+            d->selectFile(file);
+            static_cast<QDialog*>(d)->accept();  // as Enter does
+        });
+    };
+    const QString filter = QStringLiteral("Файл игры Битоплав (*.sav)");
+
+    choose(existing);
+    const QString saved = game.platform.saveFileName(game.form1, {QStringLiteral("Сохранить игру"), filter,
+                                                                  QStringLiteral("bitoplav"), dir.path()});
+    EXPECT_EQ(saved, existing);
+    EXPECT_FALSE(asked) << "the save dialog asked before overwriting";
+    EXPECT_EQ(startedIn, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(proposed, QDir(dir.path()).absoluteFilePath(QStringLiteral("bitoplav")));
+
+    const QString missing = dir.filePath(QStringLiteral("missing.sav"));
+    choose(missing);
+    const QString opened =
+        game.platform.openFileName(game.form1, {QStringLiteral("Загрузить игру"), filter, QString(), dir.path()});
+    EXPECT_EQ(opened, missing);
+    EXPECT_EQ(startedIn, QDir(dir.path()).absolutePath());
+}
+
+}  // namespace
+}  // namespace bp

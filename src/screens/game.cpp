@@ -13,6 +13,7 @@
 #include "screens/promotion.h"
 #include "screens/short_note.h"
 #include "screens/software.h"
+#include "screens/terminal.h"
 #include "screens/virus.h"
 #include "screens/welcome.h"
 
@@ -39,6 +40,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     create(form7, 7);
     create(form8, 8);
     create(form9, 9);
+    create(form11, 11);
     create(form12, 12);
     create(form13, 13);
     create(form14, 14);

@@ -72,9 +72,8 @@ void expectInvariants(const TestGame& t)
     // The hacker hub: the programs owned are an unbroken run from the first,
     // and the rank follows the points.
     const HackerState& h = t.game.hacker;
-    for (int position = 2; position <= kProgramCount; ++position) {
-        if (h.owns(position) == 1) EXPECT_EQ(h.owns(position - 1), 1) << "program " << position;
-    }
+    for (int position = 2; position <= kProgramCount; ++position)
+        EXPECT_TRUE(h.owns(position) == 0 || h.owns(position - 1) == 1) << "program " << position;
     EXPECT_EQ(s.HackStatus, hackStatusFor(s.HackBonus));
 }
 

@@ -7,6 +7,7 @@
 #include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/entertainment.h"
+#include "screens/hacker_hub.h"
 #include "screens/hardware_shop.h"
 #include "screens/jobs.h"
 #include "screens/main_window.h"
@@ -68,6 +69,12 @@ void expectInvariants(const TestGame& t)
         EXPECT_FALSE(bbs.Timer1->Enabled());
         EXPECT_FALSE(bbs.Timer2->Enabled());
     }
+    // The hacker hub: the programs owned are an unbroken run from the first,
+    // and the rank follows the points.
+    const HackerState& h = t.game.hacker;
+    for (int position = 2; position <= kProgramCount; ++position)
+        EXPECT_TRUE(h.owns(position) == 0 || h.owns(position - 1) == 1) << "program " << position;
+    EXPECT_EQ(s.HackStatus, hackStatusFor(s.HackBonus));
 }
 
 TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
@@ -196,6 +203,34 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
                 }
             }
             fun.Button4->click();
+        });
+        // The hacker hub: a few sections, a few presses in each, back, and out.
+        t.platform.onEveryModal(QStringLiteral("Form10"), [&](QDialog& d) {
+            auto& hub = static_cast<TForm10&>(d);
+            QPushButton* const sections[] = {hub.Button2, hub.Button3, hub.Button8, hub.Button4};
+            for (int k = player.next(4); k > 0 && hub.isVisible(); --k) {
+                sections[player.next(4)]->click();
+                if (!hub.Panel2->isHidden()) {
+                    if (player.next(2) == 0) hub.Button5->click();
+                    t.advance(player.next(300));
+                } else if (!hub.Panel4->isHidden()) {
+                    for (int press = player.next(4); press > 0; --press) {
+                        const Integer before = t.state.Money;
+                        (player.next(2) == 0 ? hub.Button6 : hub.Button7)->click();
+                        EXPECT_TRUE(t.state.Money == before || t.state.Money >= 0) << "a deal ran into debt";
+                    }
+                } else if (!hub.Panel6->isHidden() && player.next(3) == 0) {
+                    hub.Button9->click();
+                }
+                t.advance(player.next(1500));
+                // A clock dialog over a sub-view rebuilds the main view under it.
+                hub.Button1->click();
+                if (hub.Button1->text() == QStringLiteral("Назад")) hub.Button1->click();
+            }
+            if (hub.isVisible()) hub.Button1->click();
+            EXPECT_FALSE(hub.isVisible());
+            EXPECT_FALSE(hub.Timer1->Enabled());
+            EXPECT_FALSE(hub.Timer2->Enabled());
         });
         t.enterName(QStringLiteral("Игрок"));
         TForm1& f = t.form1;

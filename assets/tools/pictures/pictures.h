@@ -20,5 +20,6 @@ Canvas shopTower();      // hardware shop, the tower case at the right edge, 54 
 Canvas virus();          // virus attack, 121 x 121
 Canvas entertainment();  // entertainment screen, a monitor with a bat-and-ball game and a joystick, 81 x 100
 Canvas bbs();            // bulletin board, beside the buttons, 124 x 86
+Canvas hackerHub();      // hacker hub, main view, top left, 140 x 89
 
 }  // namespace pictures

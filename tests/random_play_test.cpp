@@ -13,8 +13,10 @@
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/software.h"
+#include "screens/terminal.h"
 #include "screens/virus.h"
 #include "testkit/test_game.h"
+#include "widgets/gauge.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -75,6 +77,16 @@ void expectInvariants(const TestGame& t)
     for (int position = 2; position <= kProgramCount; ++position)
         EXPECT_TRUE(h.owns(position) == 0 || h.owns(position - 1) == 1) << "program " << position;
     EXPECT_EQ(s.HackStatus, hackStatusFor(s.HackBonus));
+    // The break-in terminal: nothing of a break-in goes on once it is left,
+    // and no task stays taken for a professional visit that is over.
+    const TForm11& term = *t.game.form11;
+    if (!term.isVisible()) {
+        EXPECT_FALSE(term.Timer1->Enabled());
+        EXPECT_FALSE(term.Timer2->Enabled());
+        for (Integer task : {h.ProTask1, h.ProTask2, h.ProTask3, h.ProTask4, h.ProTask5})
+            EXPECT_TRUE(task == 0 || task == 2) << task;
+    }
+    EXPECT_EQ(h.HackerPro, h.Task4 == 2 ? 1 : 0);
 }
 
 TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
@@ -231,6 +243,27 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             EXPECT_FALSE(hub.isVisible());
             EXPECT_FALSE(hub.Timer1->Enabled());
             EXPECT_FALSE(hub.Timer2->Enabled());
+        });
+        // The break-in terminal: the player waits for the password prompt,
+        // then presses what is on the screen at random for a while (a clock
+        // dialog over it starts the dialling again), and escapes.
+        t.platform.onEveryModal(QStringLiteral("Form11"), [&](QDialog& d) {
+            auto& term = static_cast<TForm11&>(d);
+            const HackerState& h = t.game.hacker;
+            for (int k = 0; k < 60 && term.Timer2->Enabled(); ++k) t.advance(100);
+            QPushButton* const controls[] = {term.Button2, term.Button3, term.Button4,
+                                             term.Key1,    term.Key2,    term.Key3};
+            for (int k = player.next(60); k > 0; --k) {
+                QPushButton* control = controls[player.next(6)];
+                if (!control->isHidden()) control->click();  // a disabled one takes no click
+                t.advance(player.next(1500));
+                EXPECT_TRUE(h.HackStep >= 0 && h.HackStep <= 3) << h.HackStep;
+                EXPECT_LE(term.MaskTicks, 41);
+                EXPECT_TRUE(term.Gauge1->Progress() >= 0 && term.Gauge1->Progress() <= 100);
+                EXPECT_TRUE(h.ProgIndex >= (h.ProgCracker == 1 ? 1 : 0) && h.ProgIndex <= h.ProgCount);
+            }
+            term.Button1->click();
+            EXPECT_FALSE(term.isVisible());
         });
         t.enterName(QStringLiteral("Игрок"));
         TForm1& f = t.form1;

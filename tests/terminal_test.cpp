@@ -6,6 +6,7 @@
 #include "core/ladders.h"
 #include "platform/timer.h"
 #include "screens/budget.h"
+#include "screens/hacker_hub.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/terminal.h"
@@ -457,6 +458,7 @@ TEST(TerminalTargets, EachPlayedToSuccess)
                     EXPECT_EQ((g.f.*label)->Caption(), text);
                 }
                 EXPECT_EQ(g.t.form1.Lab_Money->Caption(), moneyText(g.s.Money));
+                EXPECT_EQ(g.t.game.form10->Lab_Bonus->Caption(), QString::number(g.s.HackBonus));
                 // The break-in is over: nothing the player presses changes anything.
                 const Integer money = g.s.Money, hackBonus = g.s.HackBonus;
                 for (QPushButton* b : {g.f.Button2, g.f.Key1, g.f.Key2, g.f.Key3}) b->click();
@@ -737,6 +739,7 @@ TEST(TerminalTargets, EachPlayedToBeingCaught)
             for (QPushButton* b : {g.f.Button2, g.f.Button3, g.f.Button4}) EXPECT_FALSE(b->isEnabled());
             EXPECT_FALSE(g.t.media.sounds.contains(QStringLiteral("ok_hack.wav")));
             EXPECT_EQ(g.t.form1.Lab_Money->Caption(), moneyText(100 - c.fine)) << "taken without a check";
+            EXPECT_EQ(g.t.game.form10->Lab_Bonus->Caption(), QString::number(3 - c.hackBonusLost));
         });
         EXPECT_EQ(g.s.Money, 100 - c.fine);
         EXPECT_EQ(g.s.HackBonus, 3 - c.hackBonusLost);
@@ -833,6 +836,8 @@ TEST_F(Terminal, TheFifthProfessionalTaskMakesASysadminAndAHackerInOnePress)
     EXPECT_EQ(s.VirusOdds, 500);
     EXPECT_EQ(s.HackBonus, 201);
     EXPECT_EQ(s.HackStatus, QStringLiteral("Гуру"));
+    EXPECT_EQ(t.game.form10->Lab_Status->Caption(), QStringLiteral("Гуру"));
+    EXPECT_EQ(t.game.form10->Lab_Bonus->Caption(), QStringLiteral("201"));
     EXPECT_EQ(s.Bonus, 70 + 15) << "the bank's points are not paid to a Программист";
     EXPECT_EQ(h.SysadminDone, 1);
     EXPECT_EQ(t.form1.Lab_Mes1->Caption(), QStringLiteral("Вы достигли статуса"));

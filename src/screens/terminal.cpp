@@ -4,6 +4,7 @@
 #include "core/ladders.h"
 #include "platform/timer.h"
 #include "screens/game.h"
+#include "screens/hacker_hub.h"
 #include "screens/main_window.h"
 #include "widgets/gauge.h"
 #include "widgets/image.h"
@@ -498,10 +499,12 @@ void TForm11::addHackBonus(Integer amount)
 
 void TForm11::showHubBonus()
 {
+    game.form10->Lab_Bonus->setCaption(QString::number(game.state.HackBonus));
 }
 
 void TForm11::showHubStatus()
 {
+    game.form10->Lab_Status->setCaption(game.state.HackStatus);
 }
 
 // ------------------------------------------------------------ the nine targets

@@ -10,6 +10,7 @@
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/terminal.h"
+#include "testkit/terminal_player.h"
 #include "testkit/test_game.h"
 #include "widgets/gauge.h"
 #include "widgets/label.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <variant>
 
 namespace bp {
 namespace {
@@ -35,22 +35,6 @@ const QString kFailed = QStringLiteral("Задание успешно прова
 const QString kSpotted = QStringLiteral("Внимание! Вас засекли, чтобы не попасть в тюрьму,");
 const QString kMoneyQuestion = QStringLiteral("Сколько баксов свистнем у банка ?");
 const QString kGreedy = QStringLiteral("Щас! Размечтался, вали отсюда пока не засекли");
-
-constexpr long long kStepTick = 500;
-
-// What the player does during a break-in: apply a program (browse to it,
-// press the program button, one tick), press a money or download key (one
-// tick), or let ticks pass.
-struct Apply {
-    int program;
-};
-struct Press {
-    int key;
-};
-struct Wait {
-    int ticks;
-};
-using Move = std::variant<Apply, Press, Wait>;
 
 // A test game with the terminal at hand and the player's moves on it.
 struct Session {
@@ -84,50 +68,12 @@ struct Session {
         t.platform.runModal(f);
     }
 
-    // Lets the dialling run until the password prompt; the step timer starts then.
-    void dial()
-    {
-        for (int k = 0; k < 100 && f.Timer2->Enabled(); ++k) t.advance(100);
-        ASSERT_FALSE(f.Label3->isHidden()) << "no password prompt";
-        ASSERT_TRUE(f.Timer1->Enabled());
-    }
-
-    // Step-timer ticks, from one tick (or the prompt) to the next.
-    void tick(int n = 1)
-    {
-        for (int k = 0; k < n; ++k) t.advance(f.Timer1->Interval());
-    }
-
-    void browseTo(int program)
-    {
-        for (int k = 0; k < kProgramCount && h.ProgIndex < program; ++k) f.Button4->click();
-        for (int k = 0; k < kProgramCount && h.ProgIndex > program; ++k) f.Button3->click();
-        ASSERT_EQ(h.ProgIndex, program);
-    }
-
-    QPushButton* key(int k) const { return k == 1 ? f.Key1 : k == 2 ? f.Key2 : f.Key3; }
-
-    void play(const std::vector<Move>& moves)
-    {
-        int index = 0;
-        for (const Move& move : moves) {
-            ++index;
-            if (const auto* a = std::get_if<Apply>(&move)) {
-                browseTo(a->program);
-                f.Button2->click();
-                tick();
-            } else if (const auto* p = std::get_if<Press>(&move)) {
-                ASSERT_FALSE(key(p->key)->isHidden()) << "move " << index << ": key " << p->key << " is not shown";
-                key(p->key)->click();
-                tick();
-            } else {
-                tick(std::get<Wait>(move).ticks);
-            }
-            if (index < int(moves.size())) {
-                ASSERT_NE(h.HackStep, 0) << "over before move " << index + 1;
-            }
-        }
-    }
+    TerminalPlayer player{t};
+    void dial() { player.dial(); }
+    void tick(int n = 1) { player.tick(n); }
+    void browseTo(int program) { player.browseTo(program); }
+    QPushButton* key(int k) const { return player.key(k); }
+    void play(const std::vector<Move>& moves) { player.play(moves); }
 
     // One visit for a target: dial, the moves, then `check` before the escape.
     void breakIn(Integer HackerState::*task, const std::vector<Move>& moves, const std::function<void()>& check = {})

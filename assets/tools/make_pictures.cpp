@@ -61,6 +61,7 @@ int main(int argc, char** argv)
         {"entertainment.jpg", pictures::entertainment},
         {"bbs.jpg", pictures::bbs},
         {"hacker_hub.jpg", pictures::hackerHub},
+        {"terminal.jpg", pictures::terminal},
     };
     int failures = 0;
     for (const Picture& picture : all) {

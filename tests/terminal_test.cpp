@@ -132,6 +132,7 @@ TEST_F(Terminal, EveryTargetHasItsOwnMadeUpAddress)
 
 TEST_F(Terminal, DialsTheProviderThenAsksForThePassword)
 {
+    own(2);
     h.Task2 = task::Taken;
     visit([&] {
         EXPECT_TRUE(f.Timer2->Enabled());
@@ -169,6 +170,7 @@ TEST_F(Terminal, DialsTheProviderThenAsksForThePassword)
         EXPECT_FALSE(f.Label2->isHidden());
         t.media.sounds.clear();
         f.Button2->click();  // pressed while dialling: forgotten when the prompt comes
+        EXPECT_EQ(h.ProgApplied, 1);
         atStep(45);
         EXPECT_TRUE(f.Label3->isHidden());
         EXPECT_TRUE(f.Memo1->isHidden());
@@ -405,6 +407,9 @@ TEST(TerminalTargets, EachPlayedToSuccess)
                 }
                 EXPECT_EQ(g.t.form1.Lab_Money->Caption(), moneyText(g.s.Money));
                 EXPECT_EQ(g.t.game.form10->Lab_Bonus->Caption(), QString::number(g.s.HackBonus));
+                if (c.task == &HackerState::ProTask3) {
+                    EXPECT_EQ(g.f.Label9->y(), 151);
+                }
                 // The break-in is over: nothing the player presses changes anything.
                 const Integer money = g.s.Money, hackBonus = g.s.HackBonus;
                 for (QPushButton* b : {g.f.Button2, g.f.Key1, g.f.Key2, g.f.Key3}) b->click();
@@ -412,6 +417,7 @@ TEST(TerminalTargets, EachPlayedToSuccess)
                 EXPECT_EQ(g.s.Money, money);
                 EXPECT_EQ(g.s.HackBonus, hackBonus);
             });
+            if (c.task == &HackerState::ProTask3) g.visit([&] { EXPECT_EQ(g.f.Label9->y(), 175) << "back in place"; });
             const bool pointsPaid = !c.professional || rank == status::Sysadmin;
             EXPECT_EQ(g.s.Money, 100 + c.money);
             EXPECT_EQ(g.s.HackBonus, 40 + c.hackBonus);

@@ -10,6 +10,7 @@
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/software.h"
+#include "screens/terminal.h"
 #include "screens/virus.h"
 #include "testkit/qstring_printer.h"
 #include "widgets/label.h"
@@ -209,6 +210,23 @@ TEST_F(Desktop, AltF4OnTheVirusAttackIsTheCheat)
     EXPECT_EQ(game.form1->Lab_Mes1->Caption(), QStringLiteral("Так! Схитрить пытался ? :)"));
     EXPECT_EQ(game.form1->Lab_Mes2->Caption(), QStringLiteral("Вирус пожрал 6Mb софта"));
     EXPECT_EQ(s.VirusActive, 1);  // closed before a choice: the attack never ends
+}
+
+TEST_F(Desktop, AltF4LeavesTheTerminalOpenAndItsTimersRunningUntilSmytsya)
+{
+    // A break-in is left only by "Смыться", which also settles the professional tasks.
+    game.hacker.ProTask2 = 1;
+    TForm11& terminal = *game.form11;
+    runModal(terminal, [&] {
+        EXPECT_EQ(motifFunctions(terminal) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
+        altF4(terminal);
+        EXPECT_TRUE(terminal.isVisible());
+        EXPECT_TRUE(terminal.Timer2->Enabled());
+        terminal.Button1->click();  // "Смыться"
+    });
+    EXPECT_FALSE(terminal.Timer1->Enabled());
+    EXPECT_FALSE(terminal.Timer2->Enabled());
+    EXPECT_EQ(game.hacker.ProTask2, 0);
 }
 
 TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)

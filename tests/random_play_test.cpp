@@ -15,6 +15,7 @@
 #include "screens/software.h"
 #include "screens/terminal.h"
 #include "screens/virus.h"
+#include "testkit/invariants.h"
 #include "testkit/test_game.h"
 #include "widgets/gauge.h"
 #include "widgets/label.h"
@@ -31,58 +32,16 @@
 namespace bp {
 namespace {
 
-void expectInvariants(const TestGame& t)
+// The hacking screens, between two steps of this player: the rank follows
+// the points once the hub is closed, and a professional task is taken only
+// for the terminal's visit.
+void expectHackingRules(const TestGame& t)
 {
     const GameState& s = t.state;
-    EXPECT_GE(s.Hour, 0);
-    EXPECT_LE(s.Hour, 23);
-    EXPECT_GE(s.Day, 1);
-    EXPECT_LE(s.Day, 30);
-    EXPECT_GE(s.Month, 1);
-    EXPECT_LE(s.Month, 12);
-    EXPECT_TRUE(QStringList({mood::Excellent, mood::Good, mood::Normal, mood::Bad, mood::Awful}).contains(s.Emoc))
-        << s.Emoc.toStdString();
-    EXPECT_TRUE(QStringList({status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker,
-                             status::FbiAgent})
-                    .contains(s.Status));
-    EXPECT_LE(s.MessageShown, 1);
-    EXPECT_LE(s.VirusActive, 1);
-    const TForm1& f = t.form1;
-    EXPECT_EQ(f.Lab_Money->Caption(), moneyText(s.Money));
-    EXPECT_EQ(f.Panel7->Caption(), hourText(s.Hour));
-    EXPECT_EQ(f.Label8->Caption(), dateText(s.Day, s.Month, s.Year));
-    EXPECT_EQ(f.Lab_Emoc->Caption(), s.Emoc);
-    EXPECT_EQ(f.Lab_Soft->Caption(), softText(s.Soft));
-    // An installation and a scan never run together.
-    EXPECT_FALSE(t.game.form4->Timer1->Enabled() && t.game.form4->Timer2->Enabled());
-    if (f.isGameOver()) {
-        EXPECT_FALSE(f.Timer1->Enabled());
-        EXPECT_FALSE(f.N2->isEnabled());
-    }
-    // The bulletin board: its button tells whether there is a board, the
-    // figures only grow, and nothing of a call goes on once it has been left.
-    const TForm7& bbs = *t.game.form7;
-    EXPECT_EQ(f.Lab_BBS->Caption(), s.BBS);
-    EXPECT_EQ(bbs.Button1->text(), s.BBS == kNone ? QStringLiteral("Создать свою") : QStringLiteral("Снести BBS"));
-    EXPECT_GE(s.Uploaded, 0);
-    EXPECT_GE(s.Downloaded, 0);
-    EXPECT_TRUE(QStringList({board::Low, board::Average, board::High}).contains(s.BBSStatus));
-    if (!bbs.isVisible()) {
-        EXPECT_FALSE(bbs.Timer1->Enabled());
-        EXPECT_FALSE(bbs.Timer2->Enabled());
-    }
-    // The hacker hub: the programs owned are an unbroken run from the first,
-    // and the rank follows the points.
     const HackerState& h = t.game.hacker;
-    for (int position = 2; position <= kProgramCount; ++position)
-        EXPECT_TRUE(h.owns(position) == 0 || h.owns(position - 1) == 1) << "program " << position;
+    expectHackerProgramsUnbroken(t);
     EXPECT_EQ(s.HackStatus, hackStatusFor(s.HackBonus));
-    // The break-in terminal: nothing of a break-in goes on once it is left,
-    // and no task stays taken for a professional visit that is over.
-    const TForm11& term = *t.game.form11;
-    if (!term.isVisible()) {
-        EXPECT_FALSE(term.Timer1->Enabled());
-        EXPECT_FALSE(term.Timer2->Enabled());
+    if (!t.game.form11->isVisible()) {
         for (Integer task : {h.ProTask1, h.ProTask2, h.ProTask3, h.ProTask4, h.ProTask5})
             EXPECT_TRUE(task == 0 || task == 2) << task;
     }
@@ -302,10 +261,15 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
         for (int hour = 0; hour < 24 * 30 * 12 && !f.isGameOver(); ++hour) {
             if (player.next(6) == 0) actions[player.next(actionCount)]();
             t.advanceHours(1);
-            if (hour % 97 == 0) expectInvariants(t);
+            if (hour % 97 == 0) {
+                expectRuleInvariants(t);
+                expectHackingRules(t);
+                if (f.Timer1->Enabled()) expectClockLabels(t);
+            }
             if (::testing::Test::HasFailure()) return;
         }
-        expectInvariants(t);
+        expectRuleInvariants(t);
+        expectHackingRules(t);
         std::printf("seed %u: %d hours, %s, %s, %d$, %s\n", seed, t.state.HoursPlayed, qPrintable(t.state.Status),
                     t.form1.isGameOver() ? "game over" : "playing", t.state.Money, qPrintable(t.state.Computer));
     }

@@ -75,6 +75,15 @@ struct Session {
     QPushButton* key(int k) const { return player.key(k); }
     void play(const std::vector<Move>& moves) { player.play(moves); }
 
+    // Every line on show fits inside the screen's bevels.
+    void expectLinesInside() const
+    {
+        const QRect inside = f.Panel1->rect().adjusted(2, 2, -2, -2);
+        for (const Label* l : f.Panel1->findChildren<Label*>()) {
+            EXPECT_TRUE(l->isHidden() || inside.contains(l->geometry())) << l->Caption().toStdString();
+        }
+    }
+
     // One visit for a target: dial, the moves, then `check` before the escape.
     void breakIn(Integer HackerState::*task, const std::vector<Move>& moves, const std::function<void()>& check = {})
     {
@@ -405,6 +414,7 @@ TEST(TerminalTargets, EachPlayedToSuccess)
                     EXPECT_FALSE((g.f.*label)->isHidden()) << text.toStdString();
                     EXPECT_EQ((g.f.*label)->Caption(), text);
                 }
+                g.expectLinesInside();
                 EXPECT_EQ(g.t.form1.Lab_Money->Caption(), moneyText(g.s.Money));
                 EXPECT_EQ(g.t.game.form10->Lab_Bonus->Caption(), QString::number(g.s.HackBonus));
                 if (c.task == &HackerState::ProTask3) {
@@ -692,6 +702,7 @@ TEST(TerminalTargets, EachPlayedToBeingCaught)
             EXPECT_FALSE(g.t.media.sounds.contains(QStringLiteral("ok_hack.wav")));
             EXPECT_EQ(g.t.form1.Lab_Money->Caption(), moneyText(100 - c.fine)) << "taken without a check";
             EXPECT_EQ(g.t.game.form10->Lab_Bonus->Caption(), QString::number(3 - c.hackBonusLost));
+            g.expectLinesInside();
         });
         EXPECT_EQ(g.s.Money, 100 - c.fine);
         EXPECT_EQ(g.s.HackBonus, 3 - c.hackBonusLost);

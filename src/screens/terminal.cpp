@@ -354,7 +354,7 @@ bool TForm11::applied(int program) const
     return game.hacker.ProgApplied == 1 && game.hacker.ProgIndex == program;
 }
 
-void TForm11::show(Label* label, const QString& caption)
+void TForm11::showLine(Label* label, const QString& caption)
 {
     label->setCaption(caption);
     label->show();
@@ -368,7 +368,7 @@ void TForm11::setStep(Integer step)
 void TForm11::password(const std::function<void()>& stageOneLines)
 {
     if (game.hacker.HackStep != 1 || !applied(Cracker)) return;
-    show(Label4, kCracked);
+    showLine(Label4, kCracked);
     stageOneLines();
     setStep(2);
 }
@@ -406,7 +406,7 @@ void TForm11::beatClock(Integer nextStep)
 
 void TForm11::offerMoneyChoice()
 {
-    show(Label8, kMoneyQuestion);
+    showLine(Label8, kMoneyQuestion);
     for (QPushButton* key : {Key1, Key2, Key3}) key->show();
 }
 
@@ -421,7 +421,7 @@ void TForm11::moneyChoice(const MoneyKey& key1, const MoneyKey& key2, const Mone
         if (h.HackStep != 3) return;
         if (*pressed != 1) continue;
         *pressed = 0;
-        show(Label9, key->line);
+        showLine(Label9, key->line);
         if (key->amount != 0) {
             addMoney(key->amount);
             setStep(4);
@@ -446,7 +446,7 @@ void TForm11::download(int step, const QString& line)
     if (!Gauge1->isHidden() && Gauge1->Progress() < 100) Gauge1->AddProgress(step);
     if (Gauge1->Progress() == 100) {
         Label8->setTop(141);
-        show(Label8, line);
+        showLine(Label8, line);
         setStep(4);
     }
 }
@@ -471,8 +471,8 @@ void TForm11::succeed(Integer HackerState::*taskVariable, bool bank, const std::
 
 void TForm11::getCaught(const QString& line7, const QString& line8, const std::function<void()>& penalties)
 {
-    show(Label7, line7);
-    show(Label8, line8);
+    showLine(Label7, line7);
+    showLine(Label8, line8);
     penalties();
     showHubBonus();
     Panel2->setCaption(kFailed);
@@ -511,10 +511,10 @@ void TForm11::showHubStatus()
 
 void TForm11::firm()
 {
-    password([this] { show(Label5, kToArchives); });
+    password([this] { showLine(Label5, kToArchives); });
     if (game.hacker.HackStep == 2 && applied(Access)) {
-        show(Label6, kInArchive);
-        show(Label7, QStringLiteral("cкачали программу для маскировки хакерских атак."));
+        showLine(Label6, kInArchive);
+        showLine(Label7, QStringLiteral("cкачали программу для маскировки хакерских атак."));
         setStep(3);
     }
     if (game.hacker.HackStep == 3)
@@ -527,13 +527,13 @@ void TForm11::firm()
 void TForm11::bankNmn()
 {
     password([this] {
-        show(Label5, kIdentification);
-        show(Label6, kNeedMask);
+        showLine(Label5, kIdentification);
+        showLine(Label6, kNeedMask);
         Label7->show();
     });
     if (timedStage(kMaskLimit)) {
         if (applied(Mask) || applied(CoolMask)) {
-            show(Label7, applied(Mask) ? kMasked : kCoolMasked);
+            showLine(Label7, applied(Mask) ? kMasked : kCoolMasked);
             offerMoneyChoice();
             beatClock(3);
         }
@@ -552,14 +552,14 @@ void TForm11::bankNmn()
 void TForm11::bankUsSecurity()
 {
     password([this] {
-        show(Label5, kIdentification);
-        show(Label6, QStringLiteral("пользователей, надо применить крутую маскировку"));
+        showLine(Label5, kIdentification);
+        showLine(Label6, QStringLiteral("пользователей, надо применить крутую маскировку"));
         Label7->show();
     });
     if (timedStage(kMaskLimit)) {
         if (applied(Mask)) beatClock(5);  // the plain masking gives the intruder away
         if (applied(CoolMask)) {
-            show(Label7, kCoolMasked);
+            showLine(Label7, kCoolMasked);
             offerMoneyChoice();
             Key2->setText(QStringLiteral("70$"));
             beatClock(3);
@@ -576,10 +576,10 @@ void TForm11::bankUsSecurity()
 
 void TForm11::ftpServer()
 {
-    password([this] { show(Label5, kToArchives); });
+    password([this] { showLine(Label5, kToArchives); });
     if (game.hacker.HackStep == 2 && applied(Access)) {
-        show(Label6, kInArchive);
-        show(Label7, QStringLiteral("cкачали офигенно крутой антивирус !"));
+        showLine(Label6, kInArchive);
+        showLine(Label7, QStringLiteral("cкачали офигенно крутой антивирус !"));
         setStep(3);
     }
     if (game.hacker.HackStep == 3)
@@ -596,9 +596,9 @@ void TForm11::ftpServer()
 
 void TForm11::stealProgram()
 {
-    password([this] { show(Label5, kToArchives); });
+    password([this] { showLine(Label5, kToArchives); });
     if (game.hacker.HackStep == 2 && applied(Access)) {
-        show(Label6, QStringLiteral("Вы получили доступ к программному архиву"));
+        showLine(Label6, QStringLiteral("Вы получили доступ к программному архиву"));
         offerDownload(QStringLiteral("Скачать программу"));
         setStep(3);
     }
@@ -614,14 +614,14 @@ void TForm11::stealProgram()
 
 void TForm11::fileBombSystem()
 {
-    password([this] { show(Label5, QStringLiteral("Необходим доступ к управлению компьютером")); });
+    password([this] { showLine(Label5, QStringLiteral("Необходим доступ к управлению компьютером")); });
     if (game.hacker.HackStep == 2 && applied(Access)) {
-        show(Label6, QStringLiteral("Теперь можно применить файл-бомбу"));
+        showLine(Label6, QStringLiteral("Теперь можно применить файл-бомбу"));
         setStep(3);
     }
     if (game.hacker.HackStep == 3 && applied(FileBomb)) {
-        show(Label7, QStringLiteral("OK! Удаленный компьютер выведен из строя"));
-        show(Label8, QStringLiteral("За это задание вам дали 40$"));
+        showLine(Label7, QStringLiteral("OK! Удаленный компьютер выведен из строя"));
+        showLine(Label8, QStringLiteral("За это задание вам дали 40$"));
         setStep(4);
     }
     if (game.hacker.HackStep == 4)
@@ -636,25 +636,25 @@ void TForm11::fileBombSystem()
 void TForm11::netVirusSystem()
 {
     password([this] {
-        show(Label5, kIdentification);
-        show(Label6, kNeedMask);
+        showLine(Label5, kIdentification);
+        showLine(Label6, kNeedMask);
         Label7->show();
     });
     if (timedStage(kMaskLimit)) {
         if (applied(Mask) || applied(CoolMask)) {
-            show(Label7, applied(Mask) ? kMasked : kCoolMasked);
+            showLine(Label7, applied(Mask) ? kMasked : kCoolMasked);
             beatClock(3);
         }
     }
     if (game.hacker.HackStep == 3 && applied(NetVirus)) {
-        show(Label8, QStringLiteral("ОК! Удаленный компьютер заражен вирусом"));
+        showLine(Label8, QStringLiteral("ОК! Удаленный компьютер заражен вирусом"));
         setStep(4);
     }
     if (game.hacker.HackStep == 4)
         succeed(&HackerState::ProTask3, false, [this] {
             // The offer said 45$.
             Label9->setTop(151);
-            show(Label9, QStringLiteral("40$ переведены на ваш счет !"));
+            showLine(Label9, QStringLiteral("40$ переведены на ваш счет !"));
             addMoney(40);
             addHackBonus(17);
             if (paysProfessionalPoints()) game.state.Bonus = add32(game.state.Bonus, 2);
@@ -669,9 +669,9 @@ void TForm11::netVirusSystem()
 
 void TForm11::secretFile()
 {
-    password([this] { show(Label5, kToArchives); });
+    password([this] { showLine(Label5, kToArchives); });
     if (game.hacker.HackStep == 2 && applied(Access)) {
-        show(Label6, QStringLiteral("Вы получили доступ к секретному архиву"));
+        showLine(Label6, QStringLiteral("Вы получили доступ к секретному архиву"));
         offerDownload(QStringLiteral("Скачать файл"));
         setStep(3);
     }
@@ -688,13 +688,13 @@ void TForm11::secretFile()
 void TForm11::bankBoun()
 {
     password([this] {
-        show(Label5, QStringLiteral("Внимание! Ваш компьютер поразил сетевой вирус !"));
-        show(Label6, QStringLiteral("Надо применить специальный сетевой антивирус"));
+        showLine(Label5, QStringLiteral("Внимание! Ваш компьютер поразил сетевой вирус !"));
+        showLine(Label6, QStringLiteral("Надо применить специальный сетевой антивирус"));
         Label7->show();
     });
     if (timedStage(kVirusLimit)) {
         if (applied(NetAntivirus)) {
-            show(Label7, QStringLiteral("Запущен антивирус...Вирус уничтожен!"));
+            showLine(Label7, QStringLiteral("Запущен антивирус...Вирус уничтожен!"));
             Key3->setText(QStringLiteral("999$"));
             offerMoneyChoice();
             beatClock(3);

@@ -113,7 +113,7 @@ protected:
 private:
     // --- the building blocks of a target's stages
     bool applied(int program) const;
-    void show(Label* label, const QString& caption);
+    void showLine(Label* label, const QString& caption);
     void setStep(Integer step);
     // Stage 1: the cracker opens the password; `stageOneLines` shows what the target asks next.
     void password(const std::function<void()>& stageOneLines);

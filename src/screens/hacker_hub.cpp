@@ -164,10 +164,10 @@ TForm10::TForm10(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 
     Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("Ваша крутость:"), 160, 8, 12);
-    Label3->setFontSize(12, true);
+    Label3->setFontSize(11, true);
     Lab_Bonus = new Label(this, QStringLiteral("Lab_Bonus"), QStringLiteral("0"), 256, 8, 12);
     Label4 = new Label(this, QStringLiteral("Label4"), QStringLiteral("Ваш статус:"), 160, 24, 12);
-    Label4->setFontSize(12, true);
+    Label4->setFontSize(11, true);
     Lab_Status = new Label(this, QStringLiteral("Lab_Status"), QString(), 233, 24, 12);
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Lab_Bonus, Label4, Lab_Status}) w->hide();
 

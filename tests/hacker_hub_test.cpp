@@ -186,6 +186,7 @@ TEST_F(Hub, EverySectionOpensOverTheMainViewAndNazadComesBack)
             for (QPushButton* covered : {f.Button3, f.Button4}) {
                 QWidget* top = f.childAt(covered->geometry().center());
                 EXPECT_TRUE(top == panel || panel->isAncestorOf(top)) << covered->objectName().toStdString();
+                EXPECT_EQ(covered->focusPolicy(), Qt::NoFocus) << "Tab reaches " << covered->objectName().toStdString();
             }
 
             f.Button1->click();
@@ -199,6 +200,8 @@ TEST_F(Hub, EverySectionOpensOverTheMainViewAndNazadComesBack)
             EXPECT_TRUE(f.Button5->isHidden());
             expectMessage(QString(), QString());
             EXPECT_EQ(f.Caption(), QStringLiteral("Хакерство"));
+            EXPECT_EQ(f.Button3->focusPolicy(), Qt::StrongFocus);
+            EXPECT_EQ(f.Button4->focusPolicy(), Qt::StrongFocus);
             EXPECT_EQ(h.ExchangeOffer, 0);
             EXPECT_FALSE(f.Timer1->Enabled());
             EXPECT_FALSE(f.Timer2->Enabled());

@@ -164,10 +164,10 @@ TForm10::TForm10(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 
     Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("Ваша крутость:"), 160, 8, 12);
-    Label3->setFontSize(12, true);
+    Label3->setFontSize(11, true);
     Lab_Bonus = new Label(this, QStringLiteral("Lab_Bonus"), QStringLiteral("0"), 256, 8, 12);
     Label4 = new Label(this, QStringLiteral("Label4"), QStringLiteral("Ваш статус:"), 160, 24, 12);
-    Label4->setFontSize(12, true);
+    Label4->setFontSize(11, true);
     Lab_Status = new Label(this, QStringLiteral("Lab_Status"), QString(), 233, 24, 12);
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Lab_Bonus, Label4, Lab_Status}) w->hide();
 
@@ -245,6 +245,15 @@ void TForm10::message(const QString& line1, const QString& line2)
     Label2->setCaption(line2);
 }
 
+void TForm10::updateCoveredButtons()
+{
+    // A sub-view panel lies over "Обмен программами" and "Взлом систем": the
+    // mouse cannot reach them there, and neither may the keyboard.
+    bool covered = false;
+    for (const Panel* panel : {Panel2, Panel4, Panel5, Panel6}) covered = covered || !panel->isHidden();
+    for (QPushButton* button : {Button3, Button4}) button->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+}
+
 void TForm10::FormCreate()
 {
     setBorderIcons(0);  // a bare title bar: the hub is left through "Вернуться"
@@ -278,6 +287,7 @@ void TForm10::Init_Form()
     h.BoardPaid = 0;
     h.ExchangeOffer = 0;
     h.HackSpare2 = 0;
+    updateCoveredButtons();
 }
 
 void TForm10::Button1Click()
@@ -326,6 +336,7 @@ void TForm10::leaveSubView()
         Button9->setEnabled(true);
         setCaption(kCaption);
     }
+    updateCoveredButtons();
 }
 
 void TForm10::leaveExchangeOrList()
@@ -349,6 +360,7 @@ void TForm10::openSubView(Panel* panel, int button1Left)
     Button1->move(button1Left, 10);
     Button1->setText(kBack);
     Button5->move(Button5->x(), 10);
+    updateCoveredButtons();
 }
 
 // ---------------------------------------------------------------- the board

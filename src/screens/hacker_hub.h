@@ -106,6 +106,7 @@ private:
     // "Назад": the open sub-view closes and the main view is rebuilt.
     void leaveSubView();
     void leaveExchangeOrList();
+    void updateCoveredButtons();
     void message(const QString& line1, const QString& line2);
     void showOffer();
 

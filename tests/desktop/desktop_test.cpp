@@ -7,6 +7,7 @@
 #include "screens/budget.h"
 #include "screens/game.h"
 #include "screens/game_info.h"
+#include "screens/hacker_hub.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/software.h"
@@ -149,6 +150,24 @@ TEST_F(Desktop, AltF4LeavesADialogWithoutACloseBoxOpen)
         altF4(card);
         EXPECT_TRUE(card.isVisible());
         static_cast<TForm14&>(card).FormClick();
+    });
+}
+
+TEST_F(Desktop, TheHackerHubIsLeftOnlyThroughVernutsya)
+{
+    TForm10& hub = *game.form10;
+    runModal(hub, [&] {
+        EXPECT_EQ(motifFunctions(hub) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
+        hub.Button3->click();  // the exchange: "Назад" takes the place of "Вернуться"
+        altF4(hub);
+        EXPECT_TRUE(hub.isVisible());
+        EXPECT_FALSE(hub.Panel4->isHidden());
+        hub.Button1->click();
+        EXPECT_TRUE(hub.isVisible());
+        altF4(hub);
+        EXPECT_TRUE(hub.isVisible());
+        hub.Button1->click();  // "Вернуться"
+        EXPECT_FALSE(hub.isVisible());
     });
 }
 

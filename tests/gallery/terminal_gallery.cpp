@@ -31,13 +31,13 @@ void terminalPages()
         t.state.Status = status::Programmer;
         visit(t, &HackerState::Task2, 3, [&](TerminalPlayer& p) {
             t.advance(1000 + 100 * 13);
-            save(p.f, QStringLiteral("85_terminal_dialling"));
+            save(p.f, QStringLiteral("90_terminal_dialling"));
             p.dial();
-            save(p.f, QStringLiteral("86_terminal_password"));
+            save(p.f, QStringLiteral("91_terminal_password"));
             p.play({Apply{1}, Wait{11}});
-            save(p.f, QStringLiteral("87_terminal_countdown"));
+            save(p.f, QStringLiteral("92_terminal_countdown"));
             p.play({Apply{3}, Press{2}});
-            save(p.f, QStringLiteral("88_terminal_money_choice"));
+            save(p.f, QStringLiteral("93_terminal_money_choice"));
         });
     }
     {
@@ -46,7 +46,7 @@ void terminalPages()
         visit(t, &HackerState::ProTask1, 2, [&](TerminalPlayer& p) {
             p.dial();
             p.play({Apply{1}, Apply{2}, Press{3}, Wait{12}});
-            save(p.f, QStringLiteral("89_terminal_download"));
+            save(p.f, QStringLiteral("94_terminal_download"));
         });
     }
     {
@@ -55,7 +55,7 @@ void terminalPages()
         visit(t, &HackerState::ProTask3, 6, [&](TerminalPlayer& p) {
             p.dial();
             p.play({Apply{1}, Apply{4}, Apply{6}});
-            save(p.f, QStringLiteral("90_terminal_success"));
+            save(p.f, QStringLiteral("95_terminal_success"));
         });
     }
     {
@@ -64,12 +64,12 @@ void terminalPages()
         visit(t, &HackerState::Task3, 3, [&](TerminalPlayer& p) {
             p.dial();
             p.play({Apply{1}, Apply{3}});
-            save(p.f, QStringLiteral("91_terminal_caught"));
+            save(p.f, QStringLiteral("96_terminal_caught"));
         });
     }
 }
 
-GALLERY_PAGE("85_terminal", terminalPages);
+GALLERY_PAGE("90_terminal", terminalPages);
 
 }  // namespace
 }  // namespace bp

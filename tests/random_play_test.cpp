@@ -7,15 +7,18 @@
 #include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/entertainment.h"
+#include "screens/hacker_hub.h"
 #include "screens/hardware_shop.h"
 #include "screens/jobs.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/save_load.h"
 #include "screens/software.h"
+#include "screens/terminal.h"
 #include "screens/virus.h"
 #include "testkit/invariants.h"
 #include "testkit/test_game.h"
+#include "widgets/gauge.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -31,6 +34,19 @@
 
 namespace bp {
 namespace {
+
+// The hacking screens, between two steps of this player: a professional
+// task is taken only for the terminal's visit, and the professional tasks
+// open exactly when the last first-level one is done.
+void expectHackingRules(const TestGame& t)
+{
+    const HackerState& h = t.game.hacker;
+    if (!t.game.form11->isVisible()) {
+        for (Integer task : {h.ProTask1, h.ProTask2, h.ProTask3, h.ProTask4, h.ProTask5})
+            EXPECT_TRUE(task == 0 || task == 2) << task;
+    }
+    EXPECT_EQ(h.HackerPro, h.Task4 == 2 ? 1 : 0);
+}
 
 TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
 {
@@ -159,6 +175,53 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             }
             fun.Button4->click();
         });
+        // The hacker hub: a few sections, a few presses in each, back, and out.
+        t.platform.onEveryModal(QStringLiteral("Form10"), [&](QDialog& d) {
+            auto& hub = static_cast<TForm10&>(d);
+            QPushButton* const sections[] = {hub.Button2, hub.Button3, hub.Button8, hub.Button4};
+            for (int k = player.next(4); k > 0 && hub.isVisible(); --k) {
+                sections[player.next(4)]->click();
+                if (!hub.Panel2->isHidden()) {
+                    if (player.next(2) == 0) hub.Button5->click();
+                    t.advance(player.next(300));
+                } else if (!hub.Panel4->isHidden()) {
+                    for (int press = player.next(4); press > 0; --press) {
+                        const Integer before = t.state.Money;
+                        (player.next(2) == 0 ? hub.Button6 : hub.Button7)->click();
+                        EXPECT_TRUE(t.state.Money == before || t.state.Money >= 0) << "a deal ran into debt";
+                    }
+                } else if (!hub.Panel6->isHidden() && player.next(3) == 0) {
+                    hub.Button9->click();
+                }
+                t.advance(player.next(1500));
+                // A clock dialog over a sub-view rebuilds the main view under it.
+                hub.Button1->click();
+                if (hub.Button1->text() == QStringLiteral("Назад")) hub.Button1->click();
+            }
+            if (hub.isVisible()) hub.Button1->click();
+            EXPECT_FALSE(hub.isVisible());
+        });
+        // The break-in terminal: the player waits for the password prompt,
+        // then presses what is on the screen at random for a while (a clock
+        // dialog over it starts the dialling again), and escapes.
+        t.platform.onEveryModal(QStringLiteral("Form11"), [&](QDialog& d) {
+            auto& term = static_cast<TForm11&>(d);
+            const HackerState& h = t.game.hacker;
+            for (int k = 0; k < 60 && term.Timer2->Enabled(); ++k) t.advance(100);
+            QPushButton* const controls[] = {term.Button2, term.Button3, term.Button4,
+                                             term.Key1,    term.Key2,    term.Key3};
+            for (int k = player.next(60); k > 0; --k) {
+                QPushButton* control = controls[player.next(6)];
+                if (!control->isHidden()) control->click();  // a disabled one takes no click
+                t.advance(player.next(1500));
+                EXPECT_TRUE(h.HackStep >= 0 && h.HackStep <= 3) << h.HackStep;
+                EXPECT_LE(term.MaskTicks, 41);
+                EXPECT_TRUE(term.Gauge1->Progress() >= 0 && term.Gauge1->Progress() <= 100);
+                EXPECT_TRUE(h.ProgIndex >= (h.ProgCracker == 1 ? 1 : 0) && h.ProgIndex <= h.ProgCount);
+            }
+            term.Button1->click();
+            EXPECT_FALSE(term.isVisible());
+        });
         t.enterName(QStringLiteral("Игрок"));
         TForm1& f = t.form1;
         QTemporaryDir saves;
@@ -232,11 +295,13 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             t.advanceHours(1);
             if (hour % 97 == 0) {
                 expectRuleInvariants(t);
+                expectHackingRules(t);
                 if (f.Timer1->Enabled()) expectClockLabels(t);
             }
             if (::testing::Test::HasFailure()) return;
         }
         expectRuleInvariants(t);
+        expectHackingRules(t);
         std::printf("seed %u: %d hours, %s, %s, %d$, %s\n", seed, t.state.HoursPlayed, qPrintable(t.state.Status),
                     t.form1.isGameOver() ? "game over" : "playing", t.state.Money, qPrintable(t.state.Computer));
     }

@@ -60,6 +60,8 @@ int main(int argc, char** argv)
         {"virus.jpg", pictures::virus},
         {"entertainment.jpg", pictures::entertainment},
         {"bbs.jpg", pictures::bbs},
+        {"hacker_hub.jpg", pictures::hackerHub},
+        {"terminal.jpg", pictures::terminal},
     };
     int failures = 0;
     for (const Picture& picture : all) {

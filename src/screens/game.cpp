@@ -6,6 +6,7 @@
 #include "screens/description.h"
 #include "screens/entertainment.h"
 #include "screens/game_info.h"
+#include "screens/hacker_hub.h"
 #include "screens/hardware_shop.h"
 #include "screens/jobs.h"
 #include "screens/main_window.h"
@@ -14,6 +15,7 @@
 #include "screens/save_load.h"
 #include "screens/short_note.h"
 #include "screens/software.h"
+#include "screens/terminal.h"
 #include "screens/virus.h"
 #include "screens/welcome.h"
 
@@ -40,6 +42,8 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     create(form7, 7);
     create(form8, 8);
     create(form9, 9);
+    create(form10, 10);
+    create(form11, 11);
     create(form12, 12);
     create(form13, 13);
     create(form14, 14);

@@ -345,6 +345,8 @@ void TForm1::FormCreate()
     centreOnScreen();
 
     initGameValues(s);
+    // The hacker career starts from nothing: no programs, no tasks.
+    game.hacker = HackerState{};
     Lab_Money->setCaption(moneyText(s.Money));
     Lab_Status->setCaption(s.Status);
 }

@@ -7,9 +7,11 @@
 #include "screens/budget.h"
 #include "screens/game.h"
 #include "screens/game_info.h"
+#include "screens/hacker_hub.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/software.h"
+#include "screens/terminal.h"
 #include "screens/virus.h"
 #include "testkit/qstring_printer.h"
 #include "widgets/label.h"
@@ -156,6 +158,24 @@ TEST_F(Desktop, AltF4LeavesADialogWithoutACloseBoxOpen)
     });
 }
 
+TEST_F(Desktop, TheHackerHubIsLeftOnlyThroughVernutsya)
+{
+    TForm10& hub = *game.form10;
+    runModal(hub, [&] {
+        EXPECT_EQ(motifFunctions(hub) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
+        hub.Button3->click();  // the exchange: "Назад" takes the place of "Вернуться"
+        altF4(hub);
+        EXPECT_TRUE(hub.isVisible());
+        EXPECT_FALSE(hub.Panel4->isHidden());
+        hub.Button1->click();
+        EXPECT_TRUE(hub.isVisible());
+        altF4(hub);
+        EXPECT_TRUE(hub.isVisible());
+        hub.Button1->click();  // "Вернуться"
+        EXPECT_FALSE(hub.isVisible());
+    });
+}
+
 TEST_F(Desktop, AltF4ClosesADialogWithACloseBoxAndPaysTheBudget)
 {
     QDialog& about = *game.screen(2);
@@ -214,6 +234,23 @@ TEST_F(Desktop, AltF4OnTheVirusAttackIsTheCheat)
     EXPECT_EQ(game.form1->Lab_Mes1->Caption(), QStringLiteral("Так! Схитрить пытался ? :)"));
     EXPECT_EQ(game.form1->Lab_Mes2->Caption(), QStringLiteral("Вирус пожрал 6Mb софта"));
     EXPECT_EQ(s.VirusActive, 1);  // closed before a choice: the attack never ends
+}
+
+TEST_F(Desktop, AltF4LeavesTheTerminalOpenAndItsTimersRunningUntilSmytsya)
+{
+    // A break-in is left only by "Смыться", which also settles the professional tasks.
+    game.hacker.ProTask2 = 1;
+    TForm11& terminal = *game.form11;
+    runModal(terminal, [&] {
+        EXPECT_EQ(motifFunctions(terminal) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
+        altF4(terminal);
+        EXPECT_TRUE(terminal.isVisible());
+        EXPECT_TRUE(terminal.Timer2->Enabled());
+        terminal.Button1->click();  // "Смыться"
+    });
+    EXPECT_FALSE(terminal.Timer1->Enabled());
+    EXPECT_FALSE(terminal.Timer2->Enabled());
+    EXPECT_EQ(game.hacker.ProTask2, 0);
 }
 
 TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)

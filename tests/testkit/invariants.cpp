@@ -2,9 +2,12 @@
 
 #include "core/hacker.h"
 #include "core/ladders.h"
+#include "platform/timer.h"
 #include "screens/bbs.h"
+#include "screens/hacker_hub.h"
 #include "screens/main_window.h"
 #include "screens/software.h"
+#include "screens/terminal.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -51,6 +54,18 @@ void expectRuleInvariants(const TestGame& t)
     if (!bbs.isVisible()) {
         EXPECT_FALSE(bbs.Timer1->Enabled());
         EXPECT_FALSE(bbs.Timer2->Enabled());
+    }
+    // The hacker hub, once left: its board and exchange timers are off and
+    // the rank it last built follows the points.
+    if (const TForm10* hub = t.game.form10; hub && !hub->isVisible()) {
+        EXPECT_FALSE(hub->Timer1->Enabled());
+        EXPECT_FALSE(hub->Timer2->Enabled());
+        EXPECT_EQ(s.HackStatus, hackStatusFor(s.HackBonus));
+    }
+    // Nothing of a break-in goes on once the terminal has been left.
+    if (const TForm11* terminal = t.game.form11; terminal && !terminal->isVisible()) {
+        EXPECT_FALSE(terminal->Timer1->Enabled());
+        EXPECT_FALSE(terminal->Timer2->Enabled());
     }
 }
 

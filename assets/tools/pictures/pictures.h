@@ -20,5 +20,7 @@ Canvas shopTower();      // hardware shop, the tower case at the right edge, 54 
 Canvas virus();          // virus attack, 121 x 121
 Canvas entertainment();  // entertainment screen, a monitor with a bat-and-ball game and a joystick, 81 x 100
 Canvas bbs();            // bulletin board, beside the buttons, 124 x 86
+Canvas hackerHub();      // hacker hub, main view, top left, 140 x 89
+Canvas terminal();       // break-in terminal, at the right edge, 129 x 273
 
 }  // namespace pictures

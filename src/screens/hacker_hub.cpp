@@ -219,6 +219,9 @@ TForm10::TForm10(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("
     Button9 = makeButton(Panel6, QStringLiteral("Button9"), QStringLiteral("Рискнем"), 16, 56, 75, 23);
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
 
+    // The white line runs along the foot of the board and the exchange, over their panels.
+    Panel3->raise();
+
     Timer1 = std::make_unique<Timer>(game.platform, 1000, false);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     Timer2 = std::make_unique<Timer>(game.platform, 1000, false);
@@ -355,6 +358,7 @@ void TForm10::openSubView(Panel* panel, int button1Left)
     panel->setGeometry(5, 43, 305, 86);
     panel->show();
     panel->raise();
+    Panel3->raise();
     for (QWidget* w : std::initializer_list<QWidget*>{Image1, Button2, Button8}) w->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Lab_Bonus, Lab_Status}) w->show();
     Button1->move(button1Left, 10);

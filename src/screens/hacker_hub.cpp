@@ -298,9 +298,14 @@ void TForm10::Button1Click()
     // The hub closes when this handler returns; the steps below still tidy up
     // a sub-view that a re-activation left on show under the main view.
     if (Button1->text() == kLeave) {
-        // A board whose panel a re-activation hid may still be counting
-        // ticks; nothing reads them once the hub is gone.
+        // A re-activation during a board visit hides the board but leaves its
+        // timer counting and "Платить" with the white line on show; none of
+        // them may outlive the visit, or the next one would open with a pay
+        // button for a board that is not there.
         Timer1->setEnabled(false);
+        Button5->hide();
+        Button5->setEnabled(true);
+        Panel3->hide();
         Close();
     }
     leaveSubView();

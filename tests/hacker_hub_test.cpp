@@ -786,5 +786,29 @@ TEST_F(Hub, ADialogOverASubViewRebuildsTheMainViewUnderIt)
     });
 }
 
+// Left by "Вернуться" after a dialog hid the board: the next visit opens on a
+// clean main view, with nothing of that board left over.
+TEST_F(Hub, ABoardHiddenByADialogLeavesNothingForTheNextVisit)
+{
+    open([&] {
+        t.random.queue({0, 0, 0});
+        f.Button2->click();
+        f.Button5->click();
+        t.expectModalClosed(QStringLiteral("Form2"));
+        t.game.platform.runModal(*t.game.screen(2));
+        EXPECT_EQ(f.Button1->text(), kLeave);
+        f.Button1->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_FALSE(f.Timer1->Enabled());
+    });
+    open([&] {
+        EXPECT_TRUE(f.Button5->isHidden()) << "a pay button without a board";
+        EXPECT_TRUE(f.Panel3->isHidden());
+        t.random.queue({0, 0});
+        f.Button2->click();
+        EXPECT_TRUE(f.Button5->isEnabled()) << "the board cannot be paid for";
+    });
+}
+
 }  // namespace
 }  // namespace bp

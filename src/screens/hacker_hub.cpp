@@ -219,6 +219,9 @@ TForm10::TForm10(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("
     Button9 = makeButton(Panel6, QStringLiteral("Button9"), QStringLiteral("Рискнем"), 16, 56, 75, 23);
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
 
+    // The white line runs along the foot of the board and the exchange, over their panels.
+    Panel3->raise();
+
     Timer1 = std::make_unique<Timer>(game.platform, 1000, false);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     Timer2 = std::make_unique<Timer>(game.platform, 1000, false);
@@ -295,9 +298,14 @@ void TForm10::Button1Click()
     // The hub closes when this handler returns; the steps below still tidy up
     // a sub-view that a re-activation left on show under the main view.
     if (Button1->text() == kLeave) {
-        // A board whose panel a re-activation hid may still be counting
-        // ticks; nothing reads them once the hub is gone.
+        // A re-activation during a board visit hides the board but leaves its
+        // timer counting and "Платить" with the white line on show; none of
+        // them may outlive the visit, or the next one would open with a pay
+        // button for a board that is not there.
         Timer1->setEnabled(false);
+        Button5->hide();
+        Button5->setEnabled(true);
+        Panel3->hide();
         Close();
     }
     leaveSubView();
@@ -355,6 +363,7 @@ void TForm10::openSubView(Panel* panel, int button1Left)
     panel->setGeometry(5, 43, 305, 86);
     panel->show();
     panel->raise();
+    Panel3->raise();
     for (QWidget* w : std::initializer_list<QWidget*>{Image1, Button2, Button8}) w->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Lab_Bonus, Lab_Status}) w->show();
     Button1->move(button1Left, 10);

@@ -21,4 +21,7 @@ Canvas virus();          // virus attack, 121 x 121
 Canvas entertainment();  // entertainment screen, a monitor with a bat-and-ball game and a joystick, 81 x 100
 Canvas bbs();            // bulletin board, beside the buttons, 124 x 86
 
+// The program's icon at `size` x `size` pixels, drawn at that size, with a transparent corner.
+QImage icon(int size);
+
 }  // namespace pictures

@@ -120,6 +120,14 @@ void DialogBase::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
+        OnClick && !event->isAutoRepeat()) {
+        // A dialog left by a click anywhere on it (the information card, the
+        // about box) is left by Enter or Space too, for a player without a mouse.
+        event->accept();
+        OnClick();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -7,7 +7,7 @@
 #   share/metainfo/<id>.metainfo.xml               what software centres show
 #   share/icons/hicolor/<n>x<n>/apps/<id>.png      the icon
 
-set(BITOPLAV_APP_ID io.github.bitoplav.Bitoplav)
+set(BITOPLAV_APP_ID io.github.bitoplav.bitoplav)
 # Where packaging/screenshots is published for software centres (AppStream
 # wants web addresses, not files); set it to the project's public copy.
 set(BITOPLAV_SCREENSHOT_BASE_URL

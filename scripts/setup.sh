@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool wmctrl x11-utils
+  desktop-file-utils appstream
+  dbus-daemon at-spi2-core python3-dbus
 )
 
 missing=()

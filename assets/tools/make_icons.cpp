@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     int failures = 0;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
         const QString folder = out.filePath(QStringLiteral("hicolor/%1x%1/apps").arg(size));
-        const QString path = folder + QStringLiteral("/io.github.bitoplav.Bitoplav.png");
+        const QString path = folder + QStringLiteral("/io.github.bitoplav.bitoplav.png");
         if (QDir().mkpath(folder) && pictures::icon(size).save(path, "png")) {
             std::printf("%s\n", qPrintable(path));
         } else {

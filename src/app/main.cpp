@@ -20,11 +20,11 @@ int main(int argc, char** argv)
     // Window captions are the game's own: no " — Битоплав" appended by the desktop.
     QGuiApplication::setApplicationDisplayName(QString());
     // The menu entry's name: the desktop matches the window to it (its icon, its launcher).
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bitoplav.Bitoplav"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bitoplav.bitoplav"));
     // The window's own icon too, for desktops that read it from the window (loaded when first drawn).
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/64x64/apps/io.github.bitoplav.Bitoplav.png"));
-    icon.addFile(QStringLiteral(":/icons/256x256/apps/io.github.bitoplav.Bitoplav.png"));
+    icon.addFile(QStringLiteral(":/icons/64x64/apps/io.github.bitoplav.bitoplav.png"));
+    icon.addFile(QStringLiteral(":/icons/256x256/apps/io.github.bitoplav.bitoplav.png"));
     QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     bp::installFontSubstitutions();

@@ -6,6 +6,7 @@
 #include "screens/game.h"
 #include "screens/game_info.h"
 #include "screens/main_window.h"
+#include "screens/welcome.h"
 #include "testkit/test_game.h"
 #include "widgets/accessibility.h"
 #include "widgets/dialog_base.h"
@@ -271,6 +272,28 @@ TEST(Accessibility, TheMainWindowIsPlayedWithTheKeyboard)
     t.pressKey(Qt::Key_Space);
     EXPECT_TRUE(f.Panel17->isHidden());
     EXPECT_TRUE(f.Timer1->Enabled());
+}
+
+// The welcome opens on "Okey": Enter closes it, though its "Play and enjoy!"
+// is a Tab stop of its own (Space there renames the dialog, as a click does).
+TEST(Accessibility, TheWelcomeOpensOnItsButton)
+{
+    TestGame t;
+    TForm18& welcome = *t.game.form18;
+    t.expectModal(QStringLiteral("Form18"), [&](QDialog& d) {
+        EXPECT_EQ(d.focusWidget(), welcome.Button1);
+        EXPECT_TRUE(welcome.Label1->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(accessibleOf(welcome.Label1)->role(), QAccessible::Button);
+        welcome.Label1->setFocus();
+        pressKey(d, Qt::Key_Space);
+        EXPECT_EQ(welcome.Caption(), QStringLiteral("Как стать юным битоплавом!"));
+        welcome.Button1->setFocus();
+        pressKey(d, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        if (d.isVisible()) closeDialog(d);
+    });
+    t.form1.Button1->click();
+    EXPECT_TRUE(t.form1.Timer1->Enabled());
 }
 
 // Dialogs left by a click anywhere on them are left by Enter or Space; a

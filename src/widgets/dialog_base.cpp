@@ -1,6 +1,8 @@
 #include "widgets/dialog_base.h"
 
+#include "widgets/label.h"
 #include "widgets/look.h"
+#include "widgets/panel.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -91,6 +93,7 @@ void DialogBase::windowSystemClose()
 void DialogBase::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    chooseFirstFocus();
     // Centred when the game shows it; a dialog restored from the task bar
     // stays where the player left it.
     if (event->spontaneous()) return;
@@ -98,6 +101,32 @@ void DialogBase::showEvent(QShowEvent* event)
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+void DialogBase::chooseFirstFocus()
+{
+    // Our labels and panels that act on clicks are Tab stops, but a dialog
+    // opens on a real control, as it always did: Enter then presses the
+    // default button (the welcome's "Okey"), not the picture's caption.
+    QWidget* current = focusWidget();
+    if (current && current != this) return;
+    auto reachable = [this](QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) && w->window() == this;
+    };
+    QWidget* first = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (reachable(w)) {
+            first = w;
+            break;
+        }
+    if (!first || !(qobject_cast<Label*>(first) || qobject_cast<Panel*>(first))) return;
+    QPushButton* target = nullptr;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (reachable(b) && (b->isDefault() || !target)) {
+            target = b;
+            if (b->isDefault()) break;
+        }
+    if (target) target->setFocus(Qt::TabFocusReason);
 }
 
 void DialogBase::keyPressEvent(QKeyEvent* event)

@@ -67,6 +67,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void chooseFirstFocus();
+
     int borderIcons_ = biSystemMenu;
     QPushButton* cancelButton_ = nullptr;
     bool closing_ = false;

@@ -172,8 +172,9 @@ def play(registry, game):
 
     step('closing the welcome')
     welcome = wait_for('the welcome', lambda: window(app, 'Добро пожаловать в игру Nerovox: TCG!'))
-    okey = wait_for('"Okey"', lambda: find(welcome, 'push button', 'Okey'))
-    click(okey, '"Okey"')
+    # The keyboard's way: the welcome opens on "Okey", and Enter presses it.
+    wait_for('"Okey"', lambda: find(welcome, 'push button', 'Okey'))
+    xdotool('key', 'Return')
     main = wait_for('the game screen', lambda: window(app, 'Битоплав Vasya'))
     wait_for('the welcome to close', lambda: window(app, 'Добро пожаловать в игру Nerovox: TCG!') is None)
     if not find(main, 'label', '250$'):

@@ -5,6 +5,7 @@
 #include "screens/entertainment.h"
 #include "screens/game.h"
 #include "screens/game_info.h"
+#include "screens/hardware_shop.h"
 #include "screens/main_window.h"
 #include "screens/welcome.h"
 #include "testkit/test_game.h"
@@ -327,6 +328,32 @@ TEST(Accessibility, ClickToCloseDialogsAndTextsWorkFromTheKeyboard)
         closeDialog(d);
     });
     t.game.platform.runModal(*description);
+}
+
+// In the shop the keyboard's focus on a purchase button shows its offer, as
+// the mouse over it does, and a screen reader hears the offer with the button.
+TEST(Accessibility, TheShopsOffersShowForTheKeyboard)
+{
+    TestGame t;
+    t.enterName();
+    TForm3& shop = *t.game.form3;
+    t.expectModal(QStringLiteral("Form3"), [&](QDialog& d) {
+        EXPECT_TRUE(shop.Label5->Caption().isEmpty());
+        // What Tab delivers to the button it lands on (offscreen, the
+        // dialog is never the active window, so setFocus sends nothing).
+        auto tabOnto = [](QWidget* w) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(w, &in);
+        };
+        tabOnto(shop.Button2);  // "Купить компьютер"
+        EXPECT_FALSE(shop.Label5->Caption().isEmpty());
+        const QString offer = shop.Label5->Caption().trimmed() + QLatin1Char(' ') + shop.Label6->Caption().trimmed();
+        EXPECT_EQ(accessibleOf(shop.Button2)->text(QAccessible::Description), offer.trimmed());
+        tabOnto(shop.Button3);  // "Покупка памяти"
+        EXPECT_NE(shop.Label5->Caption().trimmed() + QLatin1Char(' ') + shop.Label6->Caption().trimmed(), offer);
+        closeDialog(d);
+    });
+    t.game.platform.runModal(shop);
 }
 
 // The bat-and-ball game moves the paddle with the arrow keys as well as the mouse.

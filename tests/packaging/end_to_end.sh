@@ -44,7 +44,9 @@ done
 extra=$(cd "$prefix/bin" && ls | grep -vx bitoplav)
 [ -z "$extra" ] || fail "bin/ holds more than the game: $extra"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate-tree --no-net "$root" >"$dir/tree.log" 2>&1 || { cat "$dir/tree.log"; fail "appstreamcli validate-tree"; }
+# The tree as software centres read it: metainfo, desktop entry and icon together, not a note about them.
+appstreamcli validate-tree --no-net --explain "$root" >"$dir/tree.log" 2>&1 || { cat "$dir/tree.log"; fail "appstreamcli validate-tree"; }
+grep -qE '^ *[EWIP]: ' "$dir/tree.log" && { cat "$dir/tree.log"; fail "appstreamcli validate-tree found something to say"; }
 
 # The desktop entry's own command line, run the way a launcher runs it: from
 # the home folder, with the prefix's bin on the PATH.

@@ -7,6 +7,7 @@
 #include "screens/game_info.h"
 #include "screens/hardware_shop.h"
 #include "screens/main_window.h"
+#include "screens/promotion.h"
 #include "screens/welcome.h"
 #include "testkit/test_game.h"
 #include "widgets/accessibility.h"
@@ -295,6 +296,24 @@ TEST(Accessibility, TheWelcomeOpensOnItsButton)
     });
     t.form1.Button1->click();
     EXPECT_TRUE(t.form1.Timer1->Enabled());
+}
+
+// A focus a screen gives a frame itself is its own: the promotion opens on its
+// picture frame, not on a button (Enter must not press "Продолжить" unseen).
+TEST(Accessibility, AFrameTheScreenFocusesKeepsItsFocus)
+{
+    TestGame t;
+    TForm17& promotion = *t.game.form17;
+    t.expectModal(QStringLiteral("Form17"), [&](QDialog& d) {
+        EXPECT_TRUE(promotion.Panel1->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(d.focusWidget(), promotion.Panel1);
+        // Resting there, a screen reader reads the promotion's text.
+        const QString heard = accessibleOf(promotion.Panel1)->text(QAccessible::Name);
+        EXPECT_TRUE(heard.contains(promotion.Label2->Caption().trimmed())) << str(heard);
+        EXPECT_TRUE(heard.contains(promotion.Label4->Caption().trimmed())) << str(heard);
+        closeDialog(d);
+    });
+    t.game.platform.runModal(promotion);
 }
 
 // Dialogs left by a click anywhere on them are left by Enter or Space; a

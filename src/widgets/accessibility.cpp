@@ -34,7 +34,8 @@ public:
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         if (!panel()->accessibleName().isEmpty()) return panel()->accessibleName();
         if (!panel()->Caption().isEmpty()) return panel()->Caption();
-        if (!panel()->actsAsButton()) return {};
+        // A frame the keyboard can rest on (the promotion's) says what is written on it.
+        if (!panel()->actsAsButton() && !(panel()->focusPolicy() & Qt::TabFocus)) return {};
         if (!panel()->toolTip().isEmpty()) return panel()->toolTip();
         return textOfLabelsOn(panel());
     }

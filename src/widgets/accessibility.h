@@ -6,7 +6,8 @@
 // or the text on it. A click already taken by a panel or dialog around it is
 // that one's (the exit button's bar, the virus dialog's texts), so such a
 // control is no extra stop for Tab. Frames without a caption are nameless
-// and silent; a captioned panel that takes no clicks reads as text.
+// and silent, unless the keyboard can rest on one (then it says the text on
+// it); a captioned panel that takes no clicks reads as text.
 
 #include <QString>
 

@@ -119,7 +119,9 @@ void DialogBase::chooseFirstFocus()
             first = w;
             break;
         }
-    if (!first || !(qobject_cast<Label*>(first) || qobject_cast<Panel*>(first))) return;
+    auto* label = qobject_cast<Label*>(first);
+    auto* panel = qobject_cast<Panel*>(first);
+    if (!(label && label->actsAsButton()) && !(panel && panel->actsAsButton())) return;
     QPushButton* target = nullptr;
     for (QPushButton* b : findChildren<QPushButton*>())
         if (reachable(b) && (b->isDefault() || !target)) {

@@ -55,7 +55,15 @@ void Label::press()
 void Label::showEvent(QShowEvent* event)
 {
     QLabel::showEvent(event);
-    setFocusPolicy(actsAsButton() ? Qt::StrongFocus : Qt::NoFocus);
+    // Screens give a label its click after building it, so this is decided as
+    // it shows; a focus the screen gave it itself stays (the promotion's frame).
+    if (actsAsButton() && focusPolicy() == Qt::NoFocus) {
+        setFocusPolicy(Qt::StrongFocus);
+        focusForClicks_ = true;
+    } else if (!actsAsButton() && focusForClicks_) {
+        setFocusPolicy(Qt::NoFocus);
+        focusForClicks_ = false;
+    }
 }
 
 void Label::keyPressEvent(QKeyEvent* event)

@@ -36,6 +36,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool focusForClicks_ = false;  // the Tab stop was given for the clicks, not by the screen
 };
 
 }  // namespace bp

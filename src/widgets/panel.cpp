@@ -133,8 +133,15 @@ void Panel::paintEvent(QPaintEvent*)
 void Panel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Screens give a panel its click after building it, so this is decided as it shows.
-    setFocusPolicy(actsAsButton() ? Qt::StrongFocus : Qt::NoFocus);
+    // Screens give a panel its click after building it, so this is decided as
+    // it shows; a focus the screen gave it itself stays (the promotion's frame).
+    if (actsAsButton() && focusPolicy() == Qt::NoFocus) {
+        setFocusPolicy(Qt::StrongFocus);
+        focusForClicks_ = true;
+    } else if (!actsAsButton() && focusForClicks_) {
+        setFocusPolicy(Qt::NoFocus);
+        focusForClicks_ = false;
+    }
 }
 
 void Panel::keyPressEvent(QKeyEvent* event)

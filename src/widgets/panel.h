@@ -55,6 +55,7 @@ private:
     int bevelWidth_ = 1;
     int borderWidth_ = 0;
     bool pressed_ = false;
+    bool focusForClicks_ = false;  // the Tab stop was given for the clicks, not by the screen
 };
 
 }  // namespace bp

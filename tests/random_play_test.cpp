@@ -13,6 +13,7 @@
 #include "screens/promotion.h"
 #include "screens/software.h"
 #include "screens/virus.h"
+#include "testkit/invariants.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -27,48 +28,6 @@
 
 namespace bp {
 namespace {
-
-void expectInvariants(const TestGame& t)
-{
-    const GameState& s = t.state;
-    EXPECT_GE(s.Hour, 0);
-    EXPECT_LE(s.Hour, 23);
-    EXPECT_GE(s.Day, 1);
-    EXPECT_LE(s.Day, 30);
-    EXPECT_GE(s.Month, 1);
-    EXPECT_LE(s.Month, 12);
-    EXPECT_TRUE(QStringList({mood::Excellent, mood::Good, mood::Normal, mood::Bad, mood::Awful}).contains(s.Emoc))
-        << s.Emoc.toStdString();
-    EXPECT_TRUE(QStringList({status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker,
-                             status::FbiAgent})
-                    .contains(s.Status));
-    EXPECT_LE(s.MessageShown, 1);
-    EXPECT_LE(s.VirusActive, 1);
-    const TForm1& f = t.form1;
-    EXPECT_EQ(f.Lab_Money->Caption(), moneyText(s.Money));
-    EXPECT_EQ(f.Panel7->Caption(), hourText(s.Hour));
-    EXPECT_EQ(f.Label8->Caption(), dateText(s.Day, s.Month, s.Year));
-    EXPECT_EQ(f.Lab_Emoc->Caption(), s.Emoc);
-    EXPECT_EQ(f.Lab_Soft->Caption(), softText(s.Soft));
-    // An installation and a scan never run together.
-    EXPECT_FALSE(t.game.form4->Timer1->Enabled() && t.game.form4->Timer2->Enabled());
-    if (f.isGameOver()) {
-        EXPECT_FALSE(f.Timer1->Enabled());
-        EXPECT_FALSE(f.N2->isEnabled());
-    }
-    // The bulletin board: its button tells whether there is a board, the
-    // figures only grow, and nothing of a call goes on once it has been left.
-    const TForm7& bbs = *t.game.form7;
-    EXPECT_EQ(f.Lab_BBS->Caption(), s.BBS);
-    EXPECT_EQ(bbs.Button1->text(), s.BBS == kNone ? QStringLiteral("Создать свою") : QStringLiteral("Снести BBS"));
-    EXPECT_GE(s.Uploaded, 0);
-    EXPECT_GE(s.Downloaded, 0);
-    EXPECT_TRUE(QStringList({board::Low, board::Average, board::High}).contains(s.BBSStatus));
-    if (!bbs.isVisible()) {
-        EXPECT_FALSE(bbs.Timer1->Enabled());
-        EXPECT_FALSE(bbs.Timer2->Enabled());
-    }
-}
 
 TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
 {
@@ -234,10 +193,13 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
         for (int hour = 0; hour < 24 * 30 * 12 && !f.isGameOver(); ++hour) {
             if (player.next(6) == 0) actions[player.next(actionCount)]();
             t.advanceHours(1);
-            if (hour % 97 == 0) expectInvariants(t);
+            if (hour % 97 == 0) {
+                expectRuleInvariants(t);
+                if (f.Timer1->Enabled()) expectClockLabels(t);
+            }
             if (::testing::Test::HasFailure()) return;
         }
-        expectInvariants(t);
+        expectRuleInvariants(t);
         std::printf("seed %u: %d hours, %s, %s, %d$, %s\n", seed, t.state.HoursPlayed, qPrintable(t.state.Status),
                     t.form1.isGameOver() ? "game over" : "playing", t.state.Money, qPrintable(t.state.Computer));
     }

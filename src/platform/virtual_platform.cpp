@@ -94,6 +94,8 @@ void VirtualPlatform::waitUntilHidden(QDialog& dialog)
         queued->second.pop_front();
     } else if (auto standing = standingScripts_.find(name); standing != standingScripts_.end()) {
         script = standing->second;
+    } else {
+        script = anyModal;
     }
     if (!script) {
         fail(QStringLiteral("unexpected modal dialog %1").arg(name));
@@ -110,6 +112,7 @@ void VirtualPlatform::waitUntilHidden(QDialog& dialog)
 MessageResult VirtualPlatform::messageBox(QWidget*, const QString& text, const QString&, MessageButtons)
 {
     messageBoxesShown << text;
+    if (messageAnswers_.empty() && anyMessageBox) return anyMessageBox(text);
     if (messageAnswers_.empty()) {
         fail(QStringLiteral("unexpected message box: %1").arg(text));
         return MessageResult::Cancel;
@@ -121,6 +124,7 @@ MessageResult VirtualPlatform::messageBox(QWidget*, const QString& text, const Q
 
 QString VirtualPlatform::nextFileAnswer(const char* what)
 {
+    if (fileAnswers_.empty() && anyFileDialog) return anyFileDialog();
     if (fileAnswers_.empty()) {
         fail(QStringLiteral("unexpected %1 dialog").arg(QLatin1String(what)));
         return {};

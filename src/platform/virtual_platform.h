@@ -47,6 +47,12 @@ public:
 
     std::function<void(const QString&)> onFailure;
 
+    // Answers for whatever nothing above expects (a player who does random
+    // things); unset, the unexpected stays a failure.
+    ModalScript anyModal;
+    std::function<MessageResult(const QString& text)> anyMessageBox;
+    std::function<QString()> anyFileDialog;
+
     MessageResult messageBox(QWidget* parent, const QString& text, const QString& caption,
                              MessageButtons buttons) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& request) override;

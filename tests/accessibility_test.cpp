@@ -12,6 +12,7 @@
 #include "testkit/test_game.h"
 #include "widgets/accessibility.h"
 #include "widgets/dialog_base.h"
+#include "widgets/gauge.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -373,6 +374,21 @@ TEST(Accessibility, TheShopsOffersShowForTheKeyboard)
         closeDialog(d);
     });
     t.game.platform.runModal(shop);
+}
+
+// A gauge is a progress bar with a value a screen reader reads.
+TEST(Accessibility, AGaugeIsAProgressBar)
+{
+    QWidget window;
+    Gauge gauge(&window, QStringLiteral("Gauge1"), 0, 0, 100, 17);
+    gauge.setProgress(37);
+    QAccessibleInterface* iface = accessibleOf(&gauge);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(str(iface->text(QAccessible::Value)), "37%");
+    ASSERT_TRUE(iface->valueInterface());
+    EXPECT_EQ(iface->valueInterface()->currentValue().toInt(), 37);
+    EXPECT_EQ(iface->valueInterface()->maximumValue().toInt(), 100);
 }
 
 // The bat-and-ball game moves the paddle with the arrow keys as well as the mouse.

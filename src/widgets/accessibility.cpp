@@ -1,6 +1,7 @@
 #include "widgets/accessibility.h"
 
 #include "widgets/dialog_base.h"
+#include "widgets/gauge.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -95,8 +96,37 @@ public:
     }
 };
 
+// Our gauge: a progress bar whose value a screen reader can read.
+class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return gauge()->Text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return gauge()->Progress(); }
+    void setCurrentValue(const QVariant&) override {}  // the game moves it, not the player
+    QVariant maximumValue() const override { return gauge()->MaxValue(); }
+    QVariant minimumValue() const override { return gauge()->MinValue(); }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
 QAccessibleInterface* describe(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("bp::Gauge")) {
+        if (auto* gauge = qobject_cast<Gauge*>(object)) return new GaugeAccessible(gauge);
+    }
     if (className == QLatin1String("bp::Panel")) {
         if (auto* panel = qobject_cast<Panel*>(object)) return new PanelAccessible(panel);
     }

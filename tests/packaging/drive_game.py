@@ -116,6 +116,23 @@ def window(app, name, roles=('frame', 'dialog')):
     return None
 
 
+PRESSED_OR_TYPED = ('push button', 'text', 'entry', 'menu item', 'menu', 'check box', 'radio button',
+                    'combo box', 'list', 'page tab', 'link')
+
+
+def expect_named(window_node, what):
+    """What a screen reader meets on a window: every control it can press or type into has a name."""
+    nameless = []
+    for n in walk(window_node):
+        try:
+            if n.role in PRESSED_OR_TYPED and not n.name.strip():
+                nameless.append(n.role)
+        except dbus.DBusException:
+            continue
+    if nameless:
+        fail('%s: nameless %s' % (what, ', '.join(nameless)))
+
+
 def xdotool(*args):
     subprocess.run(['xdotool', *args], check=True)
 
@@ -164,6 +181,7 @@ def play(registry, game):
     app = wait_for('the game on the accessibility bus', app_node)
     main = wait_for('the name entry', lambda: window(app, 'Nerovox: The Computer Game!'))
 
+    expect_named(main, 'the name entry')
     step('typing a name')
     name_box = wait_for('the name box', lambda: find(main, 'text', 'Введите своё имя'))
     click(name_box, 'the name box')
@@ -179,6 +197,7 @@ def play(registry, game):
     wait_for('the welcome to close', lambda: window(app, 'Добро пожаловать в игру Nerovox: TCG!') is None)
     if not find(main, 'label', '250$'):
         fail('the game screen does not show 250$')
+    expect_named(main, 'the game screen')
 
     step('going shopping')
     shop = None
@@ -203,6 +222,7 @@ def play(registry, game):
     if not shop:
         fail('the offer search never found the shop')
 
+    expect_named(shop, 'the shop')
     step('buying a computer')
     buy = wait_for('"Купить компьютер"', lambda: find(shop, 'push button', 'Купить компьютер'))
     click(buy, '"Купить компьютер"')

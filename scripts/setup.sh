@@ -11,6 +11,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool wmctrl x11-utils
+  desktop-file-utils appstream
+  dbus-daemon at-spi2-core python3-dbus
 )
 
 missing=()

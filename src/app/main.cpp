@@ -8,6 +8,7 @@
 #include "widgets/look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QStyleFactory>
 #include <cstdio>
@@ -18,7 +19,13 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Битоплав"));
     // Window captions are the game's own: no " — Битоплав" appended by the desktop.
     QGuiApplication::setApplicationDisplayName(QString());
-    QGuiApplication::setDesktopFileName(QStringLiteral("bitoplav"));
+    // The menu entry's name: the desktop matches the window to it (its icon, its launcher).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bitoplav.bitoplav"));
+    // The window's own icon too, for desktops that read it from the window (loaded when first drawn).
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/64x64/apps/io.github.bitoplav.bitoplav.png"));
+    icon.addFile(QStringLiteral(":/icons/256x256/apps/io.github.bitoplav.bitoplav.png"));
+    QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     bp::installFontSubstitutions();
     if (!bp::installQtTranslations(app))

@@ -4,6 +4,7 @@
 // MIDI files, one at a time. When a tune ends by itself, onTuneEnded gets its
 // file name on the GUI thread; stopping a tune is not its end.
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -71,8 +72,10 @@ private:
 };
 
 // Where a sound, tune or other file shipped with the game is: the working
-// directory first, then the folder the program was installed in. Empty when
-// neither has it.
+// directory first, then the program's folder, then the data folder of the
+// prefix it was installed into (bin/../share/bitoplav). Empty when none has it.
 QString findMediaFile(const QString& name);
+// The same with the two starting points given (tests).
+QString findMediaFile(const QString& name, const QDir& workingDir, const QString& programDir);
 
 }  // namespace bp

@@ -90,6 +90,7 @@ TForm7::TForm7(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Fo
     Edit1->setGeometry(8, 73, 137, 21);
     Edit1->setFont(sansSerif());
     Edit1->setValidator(new CodePageValidator(Edit1));  // the name goes into the save file
+    Edit1->setAccessibleName(QStringLiteral("Название своей BBS"));  // no caption beside it says so
     setNameBoxLocked(false);
     Label1 = new Label(this, QStringLiteral("Label1"), QString(), 8, 102, 12);
     Label2 = new Label(this, QStringLiteral("Label2"), QString(), 12, 115, 12);

@@ -11,6 +11,7 @@
 #include "widgets/look.h"
 #include "widgets/panel.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace bp {
@@ -34,6 +35,7 @@ constexpr int kPaddleTop = 72;   // a ball below this top, moving down, may meet
 constexpr int kCeilingTop = 5;
 constexpr int kShrinkEvery = 30;  // the paddle shrinks when ShrinkTicks passes this
 constexpr int kCeilingHalfway = 15;
+constexpr int kKeyboardStep = 5;  // pixels per tick while an arrow key is held
 
 QPushButton* pastimeButton(QWidget* parent, const QString& name, const QString& caption, int top)
 {
@@ -86,10 +88,27 @@ TForm5::TForm5(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Fo
     Timer2 = std::make_unique<Timer>(game.platform, 1000, false);
     Timer2->OnTimer = [this] { Timer2Timer(); };
 
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
     FormCreate();
 }
 
 TForm5::~TForm5() = default;
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return DialogBase::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int direction = key->key() == Qt::Key_Left ? -1 : key->key() == Qt::Key_Right ? 1 : 0;
+    if (direction == 0 || !Timer2->Enabled()) return DialogBase::eventFilter(watched, event);
+    // Held keys repeat as press-release pairs: only a real release lets go.
+    if (key->isAutoRepeat()) return true;
+    if (event->type() == QEvent::KeyPress) KeyboardSteer = direction;
+    else if (KeyboardSteer == direction) KeyboardSteer = 0;
+    return true;
+}
 
 void TForm5::FormCreate()
 {
@@ -197,6 +216,7 @@ void TForm5::Button3Click()
     BallSpeed = 2;
     PaddleWidth = 46;
     ShrinkTicks = 0;
+    KeyboardSteer = 0;
     Label3->hide();
     const int left = 20 + Random(150);
     const int top = 8 + Random(50);
@@ -232,7 +252,7 @@ void TForm5::Timer2Timer()
     // The paddle follows the mouse's movement, wherever on the screen the mouse is.
     MousePrevX = MouseLast.x();
     MouseLast = game.platform.cursorPos();
-    MouseDeltaX = sub32(MouseLast.x(), MousePrevX);
+    MouseDeltaX = sub32(MouseLast.x(), MousePrevX) + KeyboardSteer * kKeyboardStep;
     int paddleLeft = add32(Panel2->x(), roundHalfEven(MouseDeltaX));
     if (paddleLeft > kRightEdge - PaddleWidth) paddleLeft = kRightEdge - PaddleWidth;
     if (paddleLeft < kPaddleMinLeft) paddleLeft = kPaddleMinLeft;

@@ -2,7 +2,8 @@
 // The entertainment screen: money for mood. A visit to friends and a sauna
 // cost two game hours and lift the mood with some chance; the bat-and-ball
 // game, played inside the screen with the mouse, lifts it for a player who
-// keeps the ball off the floor until the paddle has shrunk away.
+// keeps the ball off the floor until the paddle has shrunk away (the arrow
+// keys move the paddle as well).
 
 #include "core/game_state.h"
 #include "widgets/dialog_base.h"
@@ -50,6 +51,9 @@ public:
     Integer BallSpeed = 0;     // the steps' magnitude
     Integer PaddleWidth = 0;   // 46 at the start, 2 less every 31 ticks
     Integer ShrinkTicks = 0;   // ticks since the paddle last shrank
+    // The arrow key held during a game, -1 left, +1 right, 0 none: the paddle
+    // moves with the keys too, for a player without a mouse.
+    int KeyboardSteer = 0;
 
     // Once, at start-up.
     void FormCreate();
@@ -66,6 +70,10 @@ public:
     void modalShown() override { FormActivate(); }
     // Every close goes through here; the screen itself never refuses one.
     void FormCloseQuery(bool& canClose) override;
+
+protected:
+    // Left and Right steer the paddle during a game, whichever control has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The ball's one step along BallStepX, BallStepY.

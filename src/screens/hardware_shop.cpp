@@ -149,6 +149,9 @@ void TForm3::showOffer(HardwarePart part)
     if (const HardwareRung* next = ladder.rungFrom(game.state.*ladder.field)) {
         Label5->setCaption(next->hint[0]);
         Label6->setCaption(next->hint[1]);
+        // A screen reader says the offer with the button.
+        purchaseButton(part)->setAccessibleDescription(
+            (next->hint[0].trimmed() + QLatin1Char(' ') + next->hint[1].trimmed()).trimmed());
     }
 }
 
@@ -174,7 +177,8 @@ Label* TForm3::mainWindowLabel(HardwarePart part) const
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
+    // The keyboard's Tab onto a purchase button shows its offer as the mouse does.
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn) {
         for (HardwarePart part : kHardwareParts) {
             QPushButton* button = purchaseButton(part);
             // A disabled button hears nothing, as on a classic desktop.

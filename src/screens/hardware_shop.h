@@ -64,7 +64,7 @@ public:
     void modalReactivated() override { FormCreate(); }
 
 protected:
-    // Mouse moves over an enabled purchase button show its offer.
+    // Mouse moves over an enabled purchase button, or the keyboard's focus on one, show its offer.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

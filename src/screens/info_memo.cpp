@@ -34,6 +34,8 @@ QPlainTextEdit* makeInfoMemo(QWidget* parent, const QString& name, int x, int y,
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     memo->verticalScrollBar()->setValue(0);
+    // What a screen reader calls the text: its dialog's caption.
+    memo->setAccessibleName(parent->window()->windowTitle());
     return memo;
 }
 

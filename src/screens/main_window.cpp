@@ -108,6 +108,7 @@ void TForm1::buildNameEntry()
         p.setColor(QPalette::Text, kNavyText);
         Edit1->setPalette(p);
     }
+    Label24->setBuddy(Edit1);  // a screen reader names the box by the line above it
     Button1 = makeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("Ввести"), 107, 274);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     Panel1->raise();
@@ -706,6 +707,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (!first || first->window() != this) first = this;
     if (watched != first || game.platform.topModal()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+        // The menu bar from the keyboard, whatever the keyboard layout (the
+        // menus' Alt letters are Cyrillic), as desktops do with F10.
+        menuBar()->setActiveAction(N1->menuAction());
+        return true;
+    }
     if (FormKeyDown(key->key())) return true;
     const QString text = key->text();
     if (text.size() == 1 && text[0].isPrint()) return FormKeyPress(text[0]);

@@ -238,7 +238,6 @@ AnimationClip::AnimationClip(QWidget* parent, const QString& name, int x, int y,
     setObjectName(name);
     setGeometry(x, y, w, h);
     setAutoFillBackground(false);  // the parent's background shows through
-    setAccessibleName(name);
     connect(&timer_, &QTimer::timeout, this, &AnimationClip::advanceFrame);
     setCommonAVI(clip);
 }

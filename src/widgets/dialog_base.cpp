@@ -1,6 +1,8 @@
 #include "widgets/dialog_base.h"
 
+#include "widgets/label.h"
 #include "widgets/look.h"
+#include "widgets/panel.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -91,6 +93,7 @@ void DialogBase::windowSystemClose()
 void DialogBase::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    chooseFirstFocus();
     // Centred when the game shows it; a dialog restored from the task bar
     // stays where the player left it.
     if (event->spontaneous()) return;
@@ -98,6 +101,34 @@ void DialogBase::showEvent(QShowEvent* event)
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+void DialogBase::chooseFirstFocus()
+{
+    // Our labels and panels that act on clicks are Tab stops, but a dialog
+    // opens on a real control, as it always did: Enter then presses the
+    // default button (the welcome's "Okey"), not the picture's caption.
+    QWidget* current = focusWidget();
+    if (current && current != this) return;
+    auto reachable = [this](QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) && w->window() == this;
+    };
+    QWidget* first = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (reachable(w)) {
+            first = w;
+            break;
+        }
+    auto* label = qobject_cast<Label*>(first);
+    auto* panel = qobject_cast<Panel*>(first);
+    if (!(label && label->actsAsButton()) && !(panel && panel->actsAsButton())) return;
+    QPushButton* target = nullptr;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (reachable(b) && (b->isDefault() || !target)) {
+            target = b;
+            if (b->isDefault()) break;
+        }
+    if (target) target->setFocus(Qt::TabFocusReason);
 }
 
 void DialogBase::keyPressEvent(QKeyEvent* event)
@@ -119,6 +150,14 @@ void DialogBase::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
+        OnClick && !event->isAutoRepeat()) {
+        // A dialog left by a click anywhere on it (the information card, the
+        // about box) is left by Enter or Space too, for a player without a mouse.
+        event->accept();
+        OnClick();
+        return;
     }
     QDialog::keyPressEvent(event);
 }

@@ -9,7 +9,8 @@
 // closing it behind their back would leave the game's clock stopped). Screens
 // that give such a close a meaning override the hook. Escape presses the
 // cancel button where the screen names one and does nothing elsewhere; Enter
-// presses the focused button.
+// presses the focused button. Where a click on the dialog itself means
+// something (OnClick), Enter or Space away from a button does the same.
 
 #include "platform/platform.h"
 #include "widgets/look.h"
@@ -66,6 +67,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void chooseFirstFocus();
+
     int borderIcons_ = biSystemMenu;
     QPushButton* cancelButton_ = nullptr;
     bool closing_ = false;

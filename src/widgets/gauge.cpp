@@ -1,7 +1,9 @@
 #include "widgets/gauge.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/look.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,7 @@ QColor textColourOver(const QColor& text, const QColor& ground)
 
 Gauge::Gauge(QWidget* parent, const QString& name, int x, int y, int w, int h) : QWidget(parent)
 {
+    installAccessibility();
     setObjectName(name);
     setGeometry(x, y, w, h);
     setFont(sansSerif());
@@ -140,6 +143,10 @@ void Gauge::changed(int oldPercent)
 {
     if (PercentDone() == oldPercent) return;  // the picture only changes with the percentage
     setAccessibleName(Text());
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent moved(this, Progress());
+        QAccessible::updateAccessibility(&moved);
+    }
     update();
 }
 

@@ -23,7 +23,6 @@ Image::Image(QWidget* parent, const QString& name, const QString& resource, int 
         setPixmap(shown);  // pixmap() reports the picture as a plain label would
     }
     setAlignment(Qt::AlignCenter);
-    setAccessibleName(name);
 }
 
 void Image::paintEvent(QPaintEvent*)

@@ -1,15 +1,19 @@
 #include "widgets/label.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/look.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace bp {
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int pixelSize)
     : QLabel(parent)
 {
+    installAccessibility();
     setObjectName(name);
     setFont(courier(pixelSize));
     setTextColour(this, kLimeText);
@@ -36,6 +40,51 @@ void Label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) adjustSize();
+}
+
+bool Label::actsAsButton() const
+{
+    return OnClick && !clickTakenAround(this);
+}
+
+void Label::press()
+{
+    if (OnClick) OnClick();
+}
+
+void Label::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    // Screens give a label its click after building it, so this is decided as
+    // it shows; a focus the screen gave it itself stays (the promotion's frame).
+    if (actsAsButton() && focusPolicy() == Qt::NoFocus) {
+        setFocusPolicy(Qt::StrongFocus);
+        focusForClicks_ = true;
+    } else if (!actsAsButton() && focusForClicks_) {
+        setFocusPolicy(Qt::NoFocus);
+        focusForClicks_ = false;
+    }
+}
+
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && actsAsButton() &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        press();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

@@ -21,13 +21,22 @@ public:
 
     std::function<void()> OnClick;
 
+    // Takes clicks itself, with no panel or dialog around it taking them first:
+    // then Tab reaches it and Space or Enter presses it, like a button.
+    bool actsAsButton() const;
+    void press();
+
 protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     bool pressed_ = false;
+    bool focusForClicks_ = false;  // the Tab stop was given for the clicks, not by the screen
 };
 
 }  // namespace bp

@@ -1,7 +1,10 @@
 #include "widgets/panel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/look.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,6 +33,7 @@ void drawBevel(QPainter& p, QRect& r, Bevel bevel, int width)
 Panel::Panel(QWidget* parent, const QString& name, int x, int y, int w, int h, const QString& caption)
     : QWidget(parent)
 {
+    installAccessibility();
     setObjectName(name);
     setGeometry(x, y, w, h);
     setColours(this, kGrey, Qt::black);
@@ -41,8 +45,22 @@ Panel::Panel(QWidget* parent, const QString& name, int x, int y, int w, int h, c
 void Panel::setCaption(const QString& caption)
 {
     caption_ = caption;
-    setAccessibleName(caption.isEmpty() ? objectName() : caption);
     update();
+    // A screen reader reading the clock hears the new hour.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+bool Panel::actsAsButton() const
+{
+    return OnClick && !clickTakenAround(this);
+}
+
+void Panel::press()
+{
+    if (OnClick) OnClick();
 }
 
 void Panel::setBevelOuter(Bevel b)
@@ -104,6 +122,52 @@ void Panel::paintEvent(QPaintEvent*)
         p.setFont(font());
         p.drawText(rect(), Qt::AlignCenter, caption_);
     }
+    if (hasFocus()) {
+        // Where the keyboard is: a dotted frame in the caption's colour.
+        p.setPen(QPen(FontColour(), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+}
+
+void Panel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Screens give a panel its click after building it, so this is decided as
+    // it shows; a focus the screen gave it itself stays (the promotion's frame).
+    if (actsAsButton() && focusPolicy() == Qt::NoFocus) {
+        setFocusPolicy(Qt::StrongFocus);
+        focusForClicks_ = true;
+    } else if (!actsAsButton() && focusForClicks_) {
+        setFocusPolicy(Qt::NoFocus);
+        focusForClicks_ = false;
+    }
+}
+
+void Panel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && actsAsButton() &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The keyboard's pointing at a panel lights it as the mouse's does (the activity menu).
+void Panel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (OnMouseMove) OnMouseMove();
+    update();
+}
+
+void Panel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // A panel takes its own left clicks and mouse moves, as a designer's panel

@@ -1,6 +1,8 @@
 #pragma once
 // The designer's panel: a caption drawn centred, an outer and an inner bevel
-// (raised, lowered or none), click and mouse-move notifications.
+// (raised, lowered or none), click and mouse-move notifications. A panel that
+// acts on clicks itself is a button for the keyboard too: Tab reaches it and
+// Space or Enter presses it (see accessibility.h).
 
 #include <QWidget>
 #include <functional>
@@ -31,8 +33,17 @@ public:
     std::function<void()> OnClick;
     std::function<void()> OnMouseMove;
 
+    // Takes clicks itself, with no panel or dialog around it taking them first.
+    bool actsAsButton() const;
+    // What a click does, for the keyboard and assistive tools.
+    void press();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -44,6 +55,7 @@ private:
     int bevelWidth_ = 1;
     int borderWidth_ = 0;
     bool pressed_ = false;
+    bool focusForClicks_ = false;  // the Tab stop was given for the clicks, not by the screen
 };
 
 }  // namespace bp

@@ -23,4 +23,7 @@ Canvas bbs();            // bulletin board, beside the buttons, 124 x 86
 Canvas hackerHub();      // hacker hub, main view, top left, 140 x 89
 Canvas terminal();       // break-in terminal, at the right edge, 129 x 273
 
+// The program's icon at `size` x `size` pixels, drawn at that size, with a transparent corner.
+QImage icon(int size);
+
 }  // namespace pictures

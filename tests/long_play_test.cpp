@@ -7,8 +7,10 @@
 #include "core/arith.h"
 #include "core/random.h"
 #include "screens/main_window.h"
+#include "screens/save_load.h"
 #include "platform/timer.h"
 #include "testkit/invariants.h"
+#include "testkit/save_fixture.h"
 #include "testkit/test_game.h"
 #include "widgets/dialog_base.h"
 #include "widgets/image.h"
@@ -18,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,11 +54,16 @@ void key(QWidget& target, int code, const QString& text = {})
     QApplication::sendEvent(&target, &release);
 }
 
-// Everything a player could press in `window` right now.
+// Everything a player could press in `window` right now: shown, enabled and
+// not covered by another control at its centre.
 std::vector<QWidget*> pressables(QWidget& window)
 {
     std::vector<QWidget*> found;
-    const auto usable = [&](QWidget* w) { return w->isVisible() && w->isEnabled() && w->window() == &window; };
+    const auto usable = [&](QWidget* w) {
+        if (!w->isVisible() || !w->isEnabled() || w->window() != &window) return false;
+        const QWidget* top = window.childAt(w->mapTo(&window, QPoint(w->width() / 2, w->height() / 2)));
+        return top == w || w->isAncestorOf(top);
+    };
     for (QPushButton* b : window.findChildren<QPushButton*>())
         if (usable(b)) found.push_back(b);
     for (Panel* p : window.findChildren<Panel*>())
@@ -68,7 +77,15 @@ std::vector<QWidget*> pressables(QWidget& window)
 
 class Monkey {
 public:
-    Monkey(TestGame& t, LcgRandom& player) : t_(t), player_(player) {}
+    Monkey(TestGame& t, LcgRandom& player) : t_(t), player_(player)
+    {
+        // His file dialogs: a cancel, his own save, or a game from further on
+        // (a user with a computer, so the later screens get their turn too).
+        EXPECT_TRUE(files_.isValid());
+        savePath_ = files_.filePath(QStringLiteral("mine.sav"));
+        laterGame_ = files_.filePath(QStringLiteral("later.sav"));
+        EXPECT_TRUE(QFile::copy(fixturePath(QStringLiteral("golden_start.sav")), laterGame_));
+    }
 
     // Plays on the main window for `hours` game hours or until the program ends.
     void play(int hours);
@@ -90,17 +107,34 @@ private:
     }
 
     TestGame& t_;
+    void saveAndLoadBack();
+    // The last steps, to tell what led to a failure.
+    void note(const QWidget& window, const QString& what);
+    QStringList trail_;
+
     LcgRandom& player_;
     int depth_ = 0;
+    QTemporaryDir files_;
+    QString savePath_;
+    QString laterGame_;
 };
+
+void Monkey::note(const QWidget& window, const QString& what)
+{
+    trail_ << window.objectName() + QLatin1Char(':') + what;
+    if (trail_.size() > 25) trail_.removeFirst();
+}
 
 void Monkey::check()
 {
     ++steps;
+    const bool failedBefore = ::testing::Test::HasFailure();
     expectRuleInvariants(t_);
     expectLabelsMatchState(t_);
     expectClockRule(t_);
     expectHackerProgramsUnbroken(t_);
+    if (!failedBefore && ::testing::Test::HasFailure())
+        ADD_FAILURE() << "after: " << trail_.join(QStringLiteral(", ")).toStdString();
 }
 
 // One thing a player might do on `window`: press something, type, hit a key,
@@ -121,6 +155,7 @@ void Monkey::stepIn(QWidget& window)
         static const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_P};
         const int code = keys[player_.next(static_cast<int>(std::size(keys)))];
         QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+        note(window, QStringLiteral("key %1 on %2").arg(code, 0, 16).arg(target->objectName()));
         key(*target, code, code == Qt::Key_P ? QStringLiteral("p") : QString());
         break;
     }
@@ -129,13 +164,17 @@ void Monkey::stepIn(QWidget& window)
         t_.advance(player_.next(400));
         break;
     case 3:
+        note(window, QStringLiteral("wait"));
         t_.advance(player_.next(3000));
         break;
     default: {
         const std::vector<QWidget*> all = pressables(window);
         if (all.empty()) break;
         QWidget* w = all[static_cast<std::size_t>(player_.next(static_cast<int>(all.size())))];
-        if (!leavesTheProgram(w) || player_.next(20) == 0) mouseClick(*w);
+        if (!leavesTheProgram(w) || player_.next(20) == 0) {
+            note(window, w->objectName());
+            mouseClick(*w);
+        }
         break;
     }
     }
@@ -147,6 +186,7 @@ void Monkey::actOnDialog(QDialog& d)
 {
     ++dialogs;
     ++depth_;
+    note(d, QStringLiteral("shown"));
     const QString name = d.objectName();
     for (int k = player_.next(12); k > 0 && d.isVisible() && !programOver(); --k) {
         stepIn(d);
@@ -155,9 +195,11 @@ void Monkey::actOnDialog(QDialog& d)
     }
     for (int attempt = 0; attempt < 400 && d.isVisible() && !programOver(); ++attempt) {
         const std::vector<QWidget*> all = pressables(d);
-        if (!all.empty() && player_.next(3) != 0)
-            mouseClick(*all[static_cast<std::size_t>(player_.next(static_cast<int>(all.size())))]);
-        else
+        if (!all.empty() && player_.next(3) != 0) {
+            QWidget* w = all[static_cast<std::size_t>(player_.next(static_cast<int>(all.size())))];
+            note(d, w->objectName());
+            mouseClick(*w);
+        } else
             t_.advance(500);
         t_.platform.cursor.rx() += player_.next(61) - 30;
         if (::testing::Test::HasFailure()) break;
@@ -172,13 +214,34 @@ void Monkey::actOnDialog(QDialog& d)
     --depth_;
 }
 
+// Saved and loaded straight back, the same game goes on: every saved value
+// comes back, but for what a load itself sets.
+void Monkey::saveAndLoadBack()
+{
+    TForm1& f = t_.form1;
+    if (!f.N2->isEnabled() || !f.N3->isEnabled()) return;
+    note(f, QStringLiteral("save and load back"));
+    t_.platform.answerFileDialog(savePath_);
+    f.N2->trigger();
+    SaveRecord expected = t_.game.form16->gather();
+    t_.platform.answerFileDialog(savePath_);
+    f.N3->trigger();
+    expected.EmocTimer = 0;
+    expected.MessageShown = 1;
+    expected.MessageTime = expected.HoursPlayed;
+    EXPECT_EQ(t_.game.form16->gather(), expected);
+}
+
 void Monkey::play(int hours)
 {
     t_.platform.anyModal = [this](QDialog& d) { actOnDialog(d); };
     t_.platform.anyMessageBox = [this](const QString&) {
         return player_.next(2) == 0 ? MessageResult::Ok : MessageResult::Cancel;
     };
-    t_.platform.anyFileDialog = [] { return QString(); };  // a player who cancels
+    t_.platform.anyFileDialog = [this] {
+        const QString answers[] = {QString(), savePath_, laterGame_};
+        return answers[player_.next(3)];
+    };
 
     TForm1& f = t_.form1;
     const int until = add32(t_.state.HoursPlayed, hours);
@@ -192,9 +255,14 @@ void Monkey::play(int hours)
     for (int afterEnd = 0; t_.state.HoursPlayed < until && !programOver() && afterEnd < 100;
          afterEnd += f.isGameOver() ? 1 : 0) {
         const int choice = player_.next(20);
-        if (choice == 0 && !menu.empty()) {
+        if (choice == 1) {
+            saveAndLoadBack();
+        } else if (choice == 0 && !menu.empty()) {
             QAction* a = menu[static_cast<std::size_t>(player_.next(static_cast<int>(menu.size())))];
-            if (a->isEnabled() && (!startsANewCopy(a) || player_.next(20) == 0)) a->trigger();
+            if (a->isEnabled() && (!startsANewCopy(a) || player_.next(20) == 0)) {
+                note(f, a->objectName());
+                a->trigger();
+            }
         } else if (choice < 8) {
             stepIn(f);
         } else {

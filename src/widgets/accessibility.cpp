@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
 #include <vector>
@@ -168,6 +169,23 @@ QString textOfLabelsOn(const QWidget* widget)
     QStringList parts;
     for (const QLabel* l : labels) parts << l->text().trimmed();
     return parts.join(QLatin1Char(' '));
+}
+
+void syncTabStop(QWidget& widget, bool actsAsButton, bool& focusForClicks)
+{
+    if (actsAsButton && widget.focusPolicy() == Qt::NoFocus) {
+        widget.setFocusPolicy(Qt::StrongFocus);
+        focusForClicks = true;
+    } else if (!actsAsButton && focusForClicks) {
+        widget.setFocusPolicy(Qt::NoFocus);
+        focusForClicks = false;
+    }
+}
+
+bool isPressKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event.isAutoRepeat();
 }
 
 }  // namespace bp

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace bp {
@@ -20,6 +21,15 @@ void installAccessibility();
 
 // Whether a click on `widget` reaches a panel or dialog around it that acts on it.
 bool clickTakenAround(const QWidget* widget);
+
+// Screens give a panel or label its click after building it, so whether it
+// is a Tab stop is decided as it shows: one that acts as a button joins the
+// Tab order, one that no longer does leaves it. A focus the screen gave it
+// itself stays (the promotion's frame). `focusForClicks` remembers which.
+void syncTabStop(QWidget& widget, bool actsAsButton, bool& focusForClicks);
+
+// Space or Enter, not repeated: the keys that press a control acting as a button.
+bool isPressKey(const QKeyEvent& event);
 
 // The text of the labels lying on `widget`, in reading order, for naming a
 // panel that shows its text through labels (the message panel).

@@ -133,22 +133,12 @@ void Panel::paintEvent(QPaintEvent*)
 void Panel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Screens give a panel its click after building it, so this is decided as
-    // it shows; a focus the screen gave it itself stays (the promotion's frame).
-    if (actsAsButton() && focusPolicy() == Qt::NoFocus) {
-        setFocusPolicy(Qt::StrongFocus);
-        focusForClicks_ = true;
-    } else if (!actsAsButton() && focusForClicks_) {
-        setFocusPolicy(Qt::NoFocus);
-        focusForClicks_ = false;
-    }
+    syncTabStop(*this, actsAsButton(), focusForClicks_);
 }
 
 void Panel::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && actsAsButton() &&
-        !event->isAutoRepeat()) {
+    if (actsAsButton() && isPressKey(*event)) {
         event->accept();
         press();
         return;

@@ -3,6 +3,7 @@
 // runs on the virtual platform with a player who keeps the paddle under the
 // ball; a game that ends (won after 713 ticks, now and then lost) is started
 // again, so the loop always measures a game in play.
+#include "bench_app.h"
 #include "core/random.h"
 #include "media/media.h"
 #include "platform/timer.h"
@@ -10,7 +11,6 @@
 #include "screens/entertainment.h"
 #include "screens/game.h"
 #include "widgets/label.h"
-#include "widgets/look.h"
 #include "widgets/panel.h"
 
 #include <QApplication>
@@ -21,24 +21,13 @@ namespace {
 
 using namespace bp;
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bitoplav_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    installFontSubstitutions();
-}
-
 // The whole program on the virtual platform, the entertainment screen shown
 // with a game under way.
 class Arcade {
 public:
     Arcade() : generator_(20240601u)
     {
-        ensureApplication();
+        ensureBenchApplication();
         auto platform = std::make_unique<VirtualPlatform>();
         platform_ = platform.get();
         game_ = std::make_unique<Game>(std::move(platform), std::make_unique<SilentMedia>());

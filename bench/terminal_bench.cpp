@@ -3,13 +3,13 @@
 // plays a click, and one repaint of the terminal's screen. The program runs on
 // the virtual platform; the countdown is wound back before it runs out, so the
 // loop always measures a stage against the clock.
+#include "bench_app.h"
 #include "core/hacker.h"
 #include "media/media.h"
 #include "platform/virtual_platform.h"
 #include "screens/game.h"
 #include "screens/terminal.h"
 #include "widgets/label.h"
-#include "widgets/look.h"
 #include "widgets/panel.h"
 
 #include <QApplication>
@@ -20,23 +20,12 @@ namespace {
 
 using namespace bp;
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bitoplav_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    installFontSubstitutions();
-}
-
 // The whole program with the terminal open on "Банк NMN", its password cracked.
 class BreakIn {
 public:
     BreakIn()
     {
-        ensureApplication();
+        ensureBenchApplication();
         auto platform = std::make_unique<VirtualPlatform>();
         game_ = std::make_unique<Game>(std::move(platform), std::make_unique<SilentMedia>());
         game_->state.SoundOn = 1;

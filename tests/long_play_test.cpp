@@ -7,7 +7,6 @@
 #include "core/arith.h"
 #include "core/random.h"
 #include "screens/main_window.h"
-#include "screens/save_load.h"
 #include "platform/timer.h"
 #include "testkit/invariants.h"
 #include "testkit/save_fixture.h"
@@ -29,6 +28,7 @@
 #include <QPushButton>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -92,6 +92,7 @@ public:
 
     int steps = 0;
     int dialogs = 0;
+    std::map<QString, int>* shownByName = nullptr;  // how often each dialog came up
 
 private:
     void check();
@@ -185,6 +186,7 @@ void Monkey::stepIn(QWidget& window)
 void Monkey::actOnDialog(QDialog& d)
 {
     ++dialogs;
+    if (shownByName) ++(*shownByName)[d.objectName()];
     ++depth_;
     note(d, QStringLiteral("shown"));
     const QString name = d.objectName();
@@ -214,22 +216,12 @@ void Monkey::actOnDialog(QDialog& d)
     --depth_;
 }
 
-// Saved and loaded straight back, the same game goes on: every saved value
-// comes back, but for what a load itself sets.
 void Monkey::saveAndLoadBack()
 {
     TForm1& f = t_.form1;
     if (!f.N2->isEnabled() || !f.N3->isEnabled()) return;
     note(f, QStringLiteral("save and load back"));
-    t_.platform.answerFileDialog(savePath_);
-    f.N2->trigger();
-    SaveRecord expected = t_.game.form16->gather();
-    t_.platform.answerFileDialog(savePath_);
-    f.N3->trigger();
-    expected.EmocTimer = 0;
-    expected.MessageShown = 1;
-    expected.MessageTime = expected.HoursPlayed;
-    EXPECT_EQ(t_.game.form16->gather(), expected);
+    expectSaveAndLoadBack(t_, savePath_);
 }
 
 void Monkey::play(int hours)
@@ -283,11 +275,13 @@ TEST(LongPlay, APlayerWhoPressesAnythingNeverBreaksTheRules)
         // Leaving the program or starting a new game ends a copy; the player
         // starts the next one, until enough game hours have passed.
         int hours = 0, copies = 0, steps = 0, dialogs = 0, gamesLost = 0;
+        std::map<QString, int> shown;
         while (hours < 3000) {
             TestGame t;
             t.random.fallback = [&](std::int32_t n) { return game.next(n); };
             t.enterName(QStringLiteral("Игрок"));
             Monkey monkey(t, player);
+            monkey.shownByName = &shown;
             monkey.play(3000 - hours);
             hours += t.state.HoursPlayed;
             ++copies;
@@ -297,8 +291,10 @@ TEST(LongPlay, APlayerWhoPressesAnythingNeverBreaksTheRules)
             if (::testing::Test::HasFailure()) return;
             if (!t.platform.programEnded && !t.form1.isGameOver() && t.state.HoursPlayed == 0) break;
         }
-        std::printf("seed %u: %d hours in %d copies of the program, %d steps, %d dialogs, %d games lost\n", seed,
-                    hours, copies, steps, dialogs, gamesLost);
+        QStringList seen;
+        for (const auto& [name, count] : shown) seen << QStringLiteral("%1 %2").arg(name).arg(count);
+        std::printf("seed %u: %d hours in %d copies of the program, %d steps, %d games lost; dialogs: %s\n", seed,
+                    hours, copies, steps, gamesLost, qPrintable(seen.join(QStringLiteral(", "))));
     }
 }
 

@@ -258,16 +258,7 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             [&] { t.state.Systema = kOs2Warp; },
             // Save, and load it straight back: the same game goes on.
             [&] {
-                if (!f.N2->isEnabled()) return;
-                t.platform.answerFileDialog(savePath);
-                f.N2->trigger();
-                SaveRecord expected = t.game.form16->gather();
-                t.platform.answerFileDialog(savePath);
-                f.N3->trigger();
-                expected.EmocTimer = 0;
-                expected.MessageShown = 1;
-                expected.MessageTime = expected.HoursPlayed;
-                EXPECT_EQ(t.game.form16->gather(), expected);
+                if (f.N2->isEnabled()) expectSaveAndLoadBack(t, savePath);
             },
             // A damaged copy of the save is refused and changes nothing.
             [&] {

@@ -6,6 +6,7 @@
 #include "screens/bbs.h"
 #include "screens/hacker_hub.h"
 #include "screens/main_window.h"
+#include "screens/save_load.h"
 #include "screens/software.h"
 #include "screens/terminal.h"
 #include "testkit/test_game.h"
@@ -108,6 +109,20 @@ void expectHackerProgramsUnbroken(const TestGame& t)
     const int owned = h.ownedCount();
     for (int position = 1; position <= kProgramCount; ++position)
         EXPECT_EQ(h.owns(position), position <= owned ? 1 : 0) << "program " << position;
+}
+
+void expectSaveAndLoadBack(TestGame& t, const QString& path)
+{
+    TForm1& f = t.form1;
+    t.platform.answerFileDialog(path);
+    f.N2->trigger();
+    SaveRecord expected = t.game.form16->gather();
+    t.platform.answerFileDialog(path);
+    f.N3->trigger();
+    expected.EmocTimer = 0;
+    expected.MessageShown = 1;
+    expected.MessageTime = expected.HoursPlayed;
+    EXPECT_EQ(t.game.form16->gather(), expected);
 }
 
 }  // namespace bp

@@ -1,6 +1,8 @@
 #pragma once
 // Rules that hold between any two steps of a game, for the random-play tests.
 
+#include <QString>
+
 namespace bp {
 
 class TestGame;
@@ -24,5 +26,9 @@ void expectClockRule(const TestGame& t);
 
 // The hacker programs owned are always an unbroken run from position 1.
 void expectHackerProgramsUnbroken(const TestGame& t);
+
+// Saves to `path` and loads it straight back through the menus: the same game
+// goes on, every saved value back but for what a load itself sets.
+void expectSaveAndLoadBack(TestGame& t, const QString& path);
 
 }  // namespace bp

@@ -609,11 +609,13 @@ TEST(ImageTest, DoubleSizePictureShowsAtTheControlsSize)
 {
     QWidget window;
     Image logo(&window, QStringLiteral("Image1"), QStringLiteral("logo.jpg"), 0, 0, 550, 150);
-    ASSERT_FALSE(logo.pixmap().isNull()) << "the pictures are compiled in";
-    EXPECT_EQ(logo.pixmap().size(), QSize(1100, 300));
-    EXPECT_DOUBLE_EQ(logo.pixmap().devicePixelRatio(), 2.0);
     EXPECT_EQ(logo.pictureSize(), QSize(550, 150));
+    EXPECT_FALSE(logo.decoded()) << "decoded before anything shows it";
     const QImage shown = render(logo);
+    EXPECT_TRUE(logo.decoded());
+    ASSERT_FALSE(logo.picture().isNull()) << "the pictures are compiled in";
+    EXPECT_EQ(logo.picture().size(), QSize(1100, 300));
+    EXPECT_DOUBLE_EQ(logo.picture().devicePixelRatio(), 2.0);
     EXPECT_EQ(shown.size(), QSize(550, 150));
     // The whole picture across the whole control, not its top-left quarter.
     const QImage expected = QImage(QStringLiteral(":/pictures/logo.jpg"))
@@ -662,8 +664,8 @@ TEST(ImageTest, EveryPictureIsThereAtTwiceItsSize)
         SCOPED_TRACE(p.file);
         Image image(nullptr, QStringLiteral("Image1"), QString::fromLatin1(p.file), 0, 0, p.shown.width(),
                     p.shown.height());
-        EXPECT_EQ(image.pixmap().size(), p.shown * 2);
         EXPECT_EQ(image.pictureSize(), p.shown);
+        EXPECT_EQ(image.picture().size(), p.shown * 2);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/image.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtGlobal>
@@ -11,24 +12,42 @@ Image::Image(QWidget* parent, const QString& name, const QString& resource, int 
 {
     setObjectName(name);
     setGeometry(x, y, w, h);
-    source_ = QPixmap(QStringLiteral(":/pictures/") + resource);
-    if (source_.isNull()) {
+    resource_ = QStringLiteral(":/pictures/") + resource;
+    // The header alone gives the size; the picture itself waits for its first showing.
+    const QSize stored = QImageReader(resource_).size();
+    if (!stored.isValid()) {
         qWarning("picture %s is missing", qPrintable(resource));
+        decoded_ = true;
     } else {
         // A picture made for this control fits it exactly at ratio 2; a
         // smaller one is shown at its own size.
-        shownSize_ = source_.size().scaled(QSize(w, h), Qt::KeepAspectRatio).boundedTo(source_.size());
-        QPixmap shown = source_;
-        shown.setDevicePixelRatio(qreal(source_.width()) / qMax(1, shownSize_.width()));
-        setPixmap(shown);  // pixmap() reports the picture as a plain label would
+        shownSize_ = stored.scaled(QSize(w, h), Qt::KeepAspectRatio).boundedTo(stored);
     }
     setAlignment(Qt::AlignCenter);
     setAccessibleName(name);
 }
 
+void Image::decode()
+{
+    if (decoded_) return;
+    decoded_ = true;
+    source_ = QPixmap(resource_);
+    if (source_.isNull()) qWarning("picture %s cannot be read", qPrintable(resource_));
+}
+
+QPixmap Image::picture()
+{
+    decode();
+    QPixmap shown = source_;
+    if (!shown.isNull()) shown.setDevicePixelRatio(qreal(source_.width()) / qMax(1, shownSize_.width()));
+    return shown;
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
-    if (source_.isNull() || shownSize_.isEmpty()) return;
+    if (shownSize_.isEmpty()) return;
+    decode();
+    if (source_.isNull()) return;
     const qreal dpr = devicePixelRatioF();
     const QSize device(qRound(shownSize_.width() * dpr), qRound(shownSize_.height() * dpr));
     if (scaled_.isNull() || scaled_.size() != device) {

@@ -11,7 +11,9 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, int x
     : QLabel(parent)
 {
     setObjectName(name);
+    ownFontChange_ = true;
     setFont(courier(pixelSize));
+    ownFontChange_ = false;
     setTextColour(this, kLimeText);
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
@@ -28,14 +30,16 @@ void Label::setCaption(const QString& caption)
 
 void Label::setFontSize(int pixelSize, bool bold, bool italic)
 {
+    ownFontChange_ = true;
     setFont(courier(pixelSize, bold, italic));
+    ownFontChange_ = false;
     adjustSize();
 }
 
 void Label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) adjustSize();
+    if (event->type() == QEvent::FontChange && !ownFontChange_) adjustSize();
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

@@ -28,6 +28,9 @@ protected:
 
 private:
     bool pressed_ = false;
+    // While the label sets its own font it sizes itself once afterwards, not
+    // on the font change too (screens build hundreds of labels at start-up).
+    bool ownFontChange_ = false;
 };
 
 }  // namespace bp

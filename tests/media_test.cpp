@@ -182,10 +182,14 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-std::unique_ptr<Media> openDiskAudio()
+// The device stays open for `idleCloseMs` with nothing playing; long by
+// default, so that a slow machine's pauses between steps never close it.
+std::unique_ptr<Media> openDiskAudio(int idleCloseMs = 600000)
 {
     auto media = openAudio();
-    EXPECT_NE(dynamic_cast<SdlMedia*>(media.get()), nullptr) << "the disk driver did not open";
+    auto* sdl = dynamic_cast<SdlMedia*>(media.get());
+    EXPECT_NE(sdl, nullptr) << "the disk driver did not open";
+    if (sdl) sdl->setIdleCloseMs(idleCloseMs);
     return media;
 }
 
@@ -354,6 +358,54 @@ TEST(SdlMedia, ATuneThatRunsOutIsReportedOnTheGuiThreadAStoppedOneIsNot)
     ASSERT_TRUE(disk.waitForAudio(0.5));
     EXPECT_TRUE(ended.isEmpty());
     EXPECT_FALSE(offThread);
+}
+
+TEST(SdlMedia, TheDeviceClosesWhenNothingPlaysAndOpensForTheNextSoundOrTune)
+{
+    DiskAudio disk;
+    writeFile(disk.path(QStringLiteral("tone.wav")), toneWav(440, 0.3, 0.5));
+    writeFile(disk.path(QStringLiteral("chord.mid")), chordMidi(0.6));
+    auto media = openDiskAudio(/*idleCloseMs=*/200);
+    ASSERT_TRUE(media);
+    auto& sdl = dynamic_cast<SdlMedia&>(*media);
+    QStringList ended;
+    media->onTuneEnded = [&](const QString& file) { ended << file; };
+
+    // A tune keeps it open for as long as it plays, well past the idle time.
+    media->playTune(disk.path(QStringLiteral("chord.mid")));
+    ASSERT_TRUE(disk.waitForAudio(0.45));
+    EXPECT_TRUE(sdl.deviceOpen());
+    ASSERT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
+    EXPECT_EQ(ended, QStringList{disk.path(QStringLiteral("chord.mid"))});
+
+    // Then nothing plays: it closes, and no more audio is written.
+    // (The device finishes its last round on its own after the close.)
+    ASSERT_TRUE(waitUntil([&] { return !sdl.deviceOpen(); }));
+    auto settle = [](int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    settle(200);
+    const qint64 closedAt = disk.written();
+    settle(400);
+    EXPECT_EQ(disk.written(), closedAt);
+
+    // A sound opens it again (the disk driver starts its file anew) and is heard.
+    media->playSound(disk.path(QStringLiteral("tone.wav")));
+    EXPECT_TRUE(sdl.deviceOpen());
+    ASSERT_TRUE(disk.waitForAudio(0.3, /*processEvents=*/false));
+    const Level effect = levelOf(readAll(disk.rawFile()), 0, disk.written());
+    EXPECT_GT(effect.peak, 12000);
+
+    // So does a tune after the next close, on a synthesiser loaded anew.
+    ASSERT_TRUE(waitUntil([&] { return !sdl.deviceOpen(); }));
+    ended.clear();
+    media->playTune(disk.path(QStringLiteral("chord.mid")));
+    ASSERT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
+    const Level tune = levelOf(readAll(disk.rawFile()), 0, disk.written());
+    EXPECT_GT(tune.rms, 500);
+    EXPECT_LT(tune.peak, 32767);
 }
 
 TEST(SdlMedia, WithoutADeviceTheGameRunsSilentAndSaysSoOnce)

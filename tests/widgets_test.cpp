@@ -628,6 +628,19 @@ TEST(ImageTest, DoubleSizePictureShowsAtTheControlsSize)
     EXPECT_LT(difference / (184 * 50), 8.0);
 }
 
+TEST(ImageTest, APreparedPictureIsTheSamePicture)
+{
+    Image plain(nullptr, QStringLiteral("Image1"), QStringLiteral("welcome.jpg"), 0, 0, 150, 120);
+    Image prepared(nullptr, QStringLiteral("Image2"), QStringLiteral("welcome.jpg"), 0, 0, 150, 120);
+    prepared.prepare();
+    EXPECT_FALSE(prepared.decoded()) << "taken over only when it is drawn";
+    const QImage a = render(plain);
+    const QImage b = render(prepared);
+    EXPECT_TRUE(prepared.decoded());
+    EXPECT_EQ(prepared.picture().size(), plain.picture().size());
+    EXPECT_EQ(a, b);
+}
+
 TEST(ImageTest, ClickOnThePictureStaysWithThePicture)
 {
     // The about box closes on a click anywhere but its picture.

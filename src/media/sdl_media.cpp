@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <utility>
 
 namespace bp {
@@ -215,6 +216,8 @@ void SdlMedia::loadSynth(int frequency)
             synth = nullptr;
         }
     }
+    // Loading leaves freed scratch memory behind in this thread's heap: given back.
+    malloc_trim(0);
     std::lock_guard lock(lock_);
     loading_ = false;
     if (!synth) {

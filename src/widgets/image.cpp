@@ -27,11 +27,38 @@ Image::Image(QWidget* parent, const QString& name, const QString& resource, int 
     setAccessibleName(name);
 }
 
+QImage Image::scaledFor(const QImage& source, QSize device)
+{
+    // Downscaling a picture with plain sampling makes its text jagged.
+    return device == source.size() ? source
+                                   : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Image::prepare()
+{
+    if (decoded_ || preparing_.valid() || shownSize_.isEmpty()) return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize device(qRound(shownSize_.width() * dpr), qRound(shownSize_.height() * dpr));
+    preparing_ = std::async(std::launch::async, [resource = resource_, device] {
+                     Prepared p;
+                     p.source = QImage(resource);
+                     if (!p.source.isNull()) p.scaled = scaledFor(p.source, device);
+                     return p;
+                 }).share();
+}
+
 void Image::decode()
 {
     if (decoded_) return;
     decoded_ = true;
-    source_ = QPixmap(resource_);
+    if (preparing_.valid()) {
+        const Prepared& p = preparing_.get();  // waits only if the worker is not done yet
+        source_ = QPixmap::fromImage(p.source);
+        if (!p.scaled.isNull()) scaled_ = QPixmap::fromImage(p.scaled);
+        preparing_ = {};
+    } else {
+        source_ = QPixmap(resource_);
+    }
     if (source_.isNull()) qWarning("picture %s cannot be read", qPrintable(resource_));
 }
 
@@ -55,8 +82,8 @@ void Image::paintEvent(QPaintEvent*)
         scaled_ = device == source_.size()
                       ? source_
                       : source_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled_.setDevicePixelRatio(dpr);
     }
+    scaled_.setDevicePixelRatio(dpr);
     QPainter p(this);
     const QRect target(QPoint((width() - shownSize_.width()) / 2, (height() - shownSize_.height()) / 2),
                        shownSize_);

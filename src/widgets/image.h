@@ -8,9 +8,11 @@
 // for), not when its screen is built: most screens are built at start-up and
 // shown much later, if ever.
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <functional>
+#include <future>
 
 namespace bp {
 
@@ -26,6 +28,9 @@ public:
     // shown at; decodes it if it has not been drawn yet. Null without one.
     QPixmap picture();
     bool decoded() const { return decoded_; }
+    // Decodes the picture, and scales it for the screen, on a worker thread
+    // now, so that its first showing does not wait for it.
+    void prepare();
 
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
@@ -39,10 +44,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    struct Prepared {
+        QImage source;
+        QImage scaled;
+    };
     void decode();
+    static QImage scaledFor(const QImage& source, QSize device);
 
     QString resource_;
     bool decoded_ = false;
+    std::shared_future<Prepared> preparing_;
     QPixmap source_;
     QSize shownSize_;
     QPixmap scaled_;  // source_ scaled for the device-pixel ratio it was last drawn at

@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool wmctrl x11-utils
+  # the performance benchmark: first frames through X damage, Debian's synthesiser beside the game
   libxdamage-dev fluidsynth
 )
 

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "media/late_media.h"
 #include "media/sdl_media.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_translations.h"
@@ -7,17 +8,60 @@
 #include "screens/main_window.h"
 #include "screens/welcome.h"
 #include "widgets/image.h"
-#include "widgets/panel.h"
 #include "widgets/look.h"
+#include "widgets/panel.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <thread>
 
 namespace bp {
+
+namespace {
+
+// Shows the name entry and lets the window system draw it before anything
+// else is built. Only window-system events run meanwhile: a key pressed this
+// early waits until the game is complete.
+void showFirstWindow(TForm1& main)
+{
+    main.show();
+    main.Edit1->setFocus();
+    QWindow* window = main.windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    // Painted and sent when its first expose is handled; a second pass sends it.
+    while (window && !window->isExposed() && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The pictures a game start shows (the main window's logo, the welcome's) are
+// decoded on workers, and the texts of both screens drawn once off-screen, while
+// the player types a name: pressing "Ввести" then waits for neither.
+void prepareGameStart(Game& g)
+{
+    g.form1->Logo->prepare();
+    g.form18->Image1->prepare();
+    QTimer::singleShot(100, g.form1, [&g] {
+        QImage scratch;
+        const auto children = g.form1->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* w : children) {
+            if (w == static_cast<QWidget*>(g.form1->Panel1) || w == static_cast<QWidget*>(g.form1->Logo)) continue;
+            scratch = QImage(w->size(), QImage::Format_ARGB32_Premultiplied);
+            w->render(&scratch);
+        }
+        scratch = QImage(g.form18->size(), QImage::Format_ARGB32_Premultiplied);
+        g.form18->render(&scratch, QPoint(), QRegion(), QWidget::DrawChildren);
+    });
+}
+
+}  // namespace
 
 std::unique_ptr<Game> startProgram(QApplication& app)
 {
@@ -31,28 +75,19 @@ std::unique_ptr<Game> startProgram(QApplication& app)
         std::fputs("Битоплав: русские тексты Qt не найдены (пакет qt6-translations-l10n), кнопки будут по-английски\n",
                    stderr);
 
-    auto game = std::make_unique<Game>(std::make_unique<QtPlatform>(), openAudio());
-    game->form1->show();
-    game->form1->Edit1->setFocus();
-    // The pictures a game start shows (the main window's logo, the welcome's)
-    // are decoded on workers meanwhile: pressing "Ввести" does not wait for them.
-    Game* g = game.get();
-    QTimer::singleShot(0, g->form1, [g] {
-        g->form1->Logo->prepare();
-        g->form18->Image1->prepare();
+    // The sound is opened once the first window is out, its libraries loaded
+    // on a worker while the other screens are built; the intro's effect,
+    // asked for by then, plays at that moment.
+    auto late = std::make_unique<LateMedia>();
+    LateMedia& media = *late;
+    std::thread soundLibraries;
+    auto game = std::make_unique<Game>(std::make_unique<QtPlatform>(), std::move(late), [&](Game& g) {
+        showFirstWindow(*g.form1);
+        soundLibraries = std::thread([] { loadSoundLibraries(); });
     });
-    // Their texts are drawn once off-screen while the player types a name,
-    // so the glyphs of their fonts are ready when the game screen first shows.
-    QTimer::singleShot(100, g->form1, [g] {
-        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-        for (QWidget* w : g->form1->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != static_cast<QWidget*>(g->form1->Panel1) && w != static_cast<QWidget*>(g->form1->Logo)) {
-                scratch = QImage(w->size(), QImage::Format_ARGB32_Premultiplied);
-                w->render(&scratch);
-            }
-        scratch = QImage(g->form18->size(), QImage::Format_ARGB32_Premultiplied);
-        g->form18->render(&scratch, QPoint(), QRegion(), QWidget::DrawChildren);
-    });
+    if (soundLibraries.joinable()) soundLibraries.join();
+    media.attach(openAudio());
+    prepareGameStart(*game);
     return game;
 }
 

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <dlfcn.h>
+#include <mutex>
 #include <fluidsynth.h>
 #include <malloc.h>
 #include <utility>
@@ -22,6 +24,77 @@ namespace {
 
 // The mixer is process-wide: one SdlMedia at a time.
 std::atomic<bool> g_open{false};
+
+// The sound libraries are opened when the sound is, not when the program
+// starts: loading them and the dozens of libraries they need takes longer
+// than drawing the first window.
+#define BP_SOUND_FUNCTIONS(X)                                                                                  \
+    X(sdl, SDL_SetHint)                                                                                        \
+    X(sdl, SDL_InitSubSystem)                                                                                  \
+    X(sdl, SDL_QuitSubSystem)                                                                                  \
+    X(sdl, SDL_GetError)                                                                                       \
+    X(sdl, SDL_RWFromFile)                                                                                     \
+    X(mix, Mix_OpenAudio)                                                                                      \
+    X(mix, Mix_AllocateChannels)                                                                               \
+    X(mix, Mix_QuerySpec)                                                                                      \
+    X(mix, Mix_HookMusic)                                                                                      \
+    X(mix, Mix_HaltChannel)                                                                                    \
+    X(mix, Mix_CloseAudio)                                                                                     \
+    X(mix, Mix_Playing)                                                                                        \
+    X(mix, Mix_LoadWAV_RW)                                                                                     \
+    X(mix, Mix_PlayChannelTimed)                                                                               \
+    X(mix, Mix_FreeChunk)                                                                                      \
+    X(fluid, new_fluid_settings)                                                                               \
+    X(fluid, delete_fluid_settings)                                                                            \
+    X(fluid, fluid_settings_setnum)                                                                            \
+    X(fluid, fluid_settings_setint)                                                                            \
+    X(fluid, new_fluid_synth)                                                                                  \
+    X(fluid, delete_fluid_synth)                                                                               \
+    X(fluid, fluid_synth_sfload)                                                                               \
+    X(fluid, fluid_synth_system_reset)                                                                         \
+    X(fluid, fluid_synth_write_s16)                                                                            \
+    X(fluid, new_fluid_player)                                                                                 \
+    X(fluid, delete_fluid_player)                                                                              \
+    X(fluid, fluid_player_add_mem)                                                                             \
+    X(fluid, fluid_player_play)                                                                                \
+    X(fluid, fluid_player_get_status)
+
+struct SoundApi {
+#define BP_SOUND_MEMBER(library, name) decltype(&::name) name = nullptr;
+    BP_SOUND_FUNCTIONS(BP_SOUND_MEMBER)
+#undef BP_SOUND_MEMBER
+};
+
+SoundApi g_api;
+bool g_apiLoaded = false;
+std::once_flag g_apiOnce;
+
+const SoundApi& api()
+{
+    return g_api;
+}
+
+}  // namespace
+
+bool loadSoundLibraries()
+{
+    std::call_once(g_apiOnce, [] {
+        // Debian's names for the versions we are built against; never closed.
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* mix = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* fluid = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+        if (!sdl || !mix || !fluid) return;
+#define BP_SOUND_LOAD(library, name)                                                  \
+    g_api.name = reinterpret_cast<decltype(g_api.name)>(dlsym(library, #name));        \
+    if (!g_api.name) return;
+        BP_SOUND_FUNCTIONS(BP_SOUND_LOAD)
+#undef BP_SOUND_LOAD
+        g_apiLoaded = true;
+    });
+    return g_apiLoaded;
+}
+
+namespace {
 
 // FluidSynth's output level. At full gain dense passages clip; this leaves
 // headroom for them and for an effect on top (the level the tunes always had).
@@ -51,17 +124,17 @@ SdlMedia::~SdlMedia()
     if (loader_.joinable()) loader_.join();
     if (open_) {
         // Both take the audio lock: after them no callback of ours runs.
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        api().Mix_HookMusic(nullptr, nullptr);
+        api().Mix_HaltChannel(-1);
+        api().Mix_CloseAudio();
         open_ = false;
     }
     {
         std::lock_guard lock(lock_);
         freeSynthLocked();
     }
-    for (Mix_Chunk* chunk : std::as_const(chunks_)) Mix_FreeChunk(chunk);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    for (Mix_Chunk* chunk : std::as_const(chunks_)) api().Mix_FreeChunk(chunk);
+    api().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open.store(false);
     // context_ goes last: its death drops end reports still queued for us.
 }
@@ -70,20 +143,20 @@ bool SdlMedia::openDevice()
 {
     if (open_) return true;
     waitForClose();
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kDeviceFrames) != 0) return false;
-    Mix_AllocateChannels(1);
+    if (api().Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kDeviceFrames) != 0) return false;
+    api().Mix_AllocateChannels(1);
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    api().Mix_QuerySpec(&frequency, &format, &channels);
     if (frequency != frequency_ || channels != channels_) {
         // Effects are kept converted to the device's format: another format needs them anew.
-        for (Mix_Chunk* chunk : std::as_const(chunks_)) Mix_FreeChunk(chunk);
+        for (Mix_Chunk* chunk : std::as_const(chunks_)) api().Mix_FreeChunk(chunk);
         chunks_.clear();
     }
     frequency_ = frequency;
     channels_ = channels;
-    Mix_HookMusic(&SdlMedia::mixMusic, this);
+    api().Mix_HookMusic(&SdlMedia::mixMusic, this);
     open_ = true;
     return true;
 }
@@ -97,9 +170,9 @@ void SdlMedia::closeDevice()
     // Closing waits for the audio thread's last round (tens of milliseconds):
     // that wait is not the interface's. The next open waits for it instead.
     closer_ = std::thread([this] {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        api().Mix_HookMusic(nullptr, nullptr);
+        api().Mix_HaltChannel(-1);
+        api().Mix_CloseAudio();
         std::lock_guard lock(lock_);
         freeSynthLocked();
     });
@@ -118,7 +191,7 @@ void SdlMedia::armIdleClose(int afterMs)
 void SdlMedia::closeIfIdle()
 {
     if (!open_ || !tune_.isEmpty()) return;
-    if (Mix_Playing(0)) {
+    if (api().Mix_Playing(0)) {
         armIdleClose(idleCloseMs_);
         return;
     }
@@ -131,13 +204,13 @@ void SdlMedia::playSound(const QString& file)
     if (!chunk) {
         const QString path = findMediaFile(file);
         if (path.isEmpty() || !openDevice()) return;
-        chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+        chunk = api().Mix_LoadWAV_RW(api().SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1);
         if (!chunk) return;
         chunks_.insert(file, chunk);
     }
     if (!openDevice()) return;
     // One channel: playing on it cuts off the sound still there.
-    Mix_PlayChannel(0, chunk, 0);
+    api().Mix_PlayChannelTimed(0, chunk, 0, -1);
     if (tune_.isEmpty()) {
         const qint64 bytesPerSecond = qint64(frequency_) * channels_ * kBytesPerSample;
         armIdleClose(int(qint64(chunk->alen) * 1000 / std::max<qint64>(bytesPerSecond, 1)) + idleCloseMs_);
@@ -149,7 +222,7 @@ void SdlMedia::haltTune()
     {
         std::lock_guard lock(lock_);
         if (player_) {
-            delete_fluid_player(player_);
+            api().delete_fluid_player(player_);
             player_ = nullptr;
         }
         pendingMidi_.clear();
@@ -203,16 +276,16 @@ void SdlMedia::loadSynth(int frequency)
 {
     // Loading the soundfont takes tens of milliseconds: here, not on the GUI
     // thread. A helper pool the library may start for it ends with this thread.
-    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_t* settings = api().new_fluid_settings();
     fluid_synth_t* synth = nullptr;
     if (settings) {
-        fluid_settings_setnum(settings, "synth.sample-rate", frequency);
-        fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+        api().fluid_settings_setnum(settings, "synth.sample-rate", frequency);
+        api().fluid_settings_setnum(settings, "synth.gain", kSynthGain);
         // Every call into the synthesiser is made under lock_ already.
-        fluid_settings_setint(settings, "synth.threadsafe-api", 0);
-        synth = new_fluid_synth(settings);
-        if (synth && fluid_synth_sfload(synth, BITOPLAV_SOUNDFONT, 1) == FLUID_FAILED) {
-            delete_fluid_synth(synth);
+        api().fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+        synth = api().new_fluid_synth(settings);
+        if (synth && api().fluid_synth_sfload(synth, BITOPLAV_SOUNDFONT, 1) == FLUID_FAILED) {
+            api().delete_fluid_synth(synth);
             synth = nullptr;
         }
     }
@@ -221,7 +294,7 @@ void SdlMedia::loadSynth(int frequency)
     std::lock_guard lock(lock_);
     loading_ = false;
     if (!synth) {
-        if (settings) delete_fluid_settings(settings);
+        if (settings) api().delete_fluid_settings(settings);
         pendingMidi_.clear();
         return;
     }
@@ -233,13 +306,13 @@ void SdlMedia::loadSynth(int frequency)
 void SdlMedia::startTuneLocked(const QByteArray& midi, std::uint64_t generation, std::int64_t frames)
 {
     // Every tune starts from a fresh synthesiser state, as if it had its own.
-    fluid_synth_system_reset(synth_);
-    player_ = new_fluid_player(synth_);
+    api().fluid_synth_system_reset(synth_);
+    player_ = api().new_fluid_player(synth_);
     if (!player_) return;
     playingMidi_ = midi;  // kept alive while the player may read it
-    if (fluid_player_add_mem(player_, playingMidi_.constData(), std::size_t(playingMidi_.size())) != FLUID_OK ||
-        fluid_player_play(player_) != FLUID_OK) {
-        delete_fluid_player(player_);
+    if (api().fluid_player_add_mem(player_, playingMidi_.constData(), std::size_t(playingMidi_.size())) != FLUID_OK ||
+        api().fluid_player_play(player_) != FLUID_OK) {
+        api().delete_fluid_player(player_);
         player_ = nullptr;
         return;
     }
@@ -250,11 +323,11 @@ void SdlMedia::startTuneLocked(const QByteArray& midi, std::uint64_t generation,
 
 void SdlMedia::freeSynthLocked()
 {
-    if (player_) delete_fluid_player(player_);
+    if (player_) api().delete_fluid_player(player_);
     player_ = nullptr;
-    if (synth_) delete_fluid_synth(synth_);
+    if (synth_) api().delete_fluid_synth(synth_);
     synth_ = nullptr;
-    if (settings_) delete_fluid_settings(settings_);
+    if (settings_) api().delete_fluid_settings(settings_);
     settings_ = nullptr;
     playing_ = 0;
     pendingMidi_.clear();
@@ -271,11 +344,11 @@ void SdlMedia::mixMusic(void* self, unsigned char* stream, int bytes)
     const int frames = bytes / (channels * kBytesPerSample);
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     if (channels == 2) {
-        fluid_synth_write_s16(media->synth_, frames, out, 0, 2, out, 1, 2);
+        api().fluid_synth_write_s16(media->synth_, frames, out, 0, 2, out, 1, 2);
     } else {
         std::vector<std::int16_t>& lr = media->stereo_;
         lr.resize(std::size_t(frames) * 2);
-        fluid_synth_write_s16(media->synth_, frames, lr.data(), 0, 2, lr.data(), 1, 2);
+        api().fluid_synth_write_s16(media->synth_, frames, lr.data(), 0, 2, lr.data(), 1, 2);
         for (int i = 0; i < frames; ++i) {
             std::int16_t* frame = out + std::size_t(i) * std::size_t(channels);
             if (channels == 1) {
@@ -291,7 +364,7 @@ void SdlMedia::mixMusic(void* self, unsigned char* stream, int bytes)
     // The end counts from the tune's written length, not from the last notes'
     // decay; without a known length the player running out is the end.
     const bool ended = media->tuneFrames_ > 0 ? media->framesMixed_ >= media->tuneFrames_
-                                              : fluid_player_get_status(media->player_) == FLUID_PLAYER_DONE;
+                                              : api().fluid_player_get_status(media->player_) == FLUID_PLAYER_DONE;
     if (ended) media->reportEnd(std::exchange(media->playing_, 0));
 }
 
@@ -311,20 +384,24 @@ void SdlMedia::reportEnd(std::uint64_t generation)
 
 std::unique_ptr<Media> openAudio()
 {
+    if (!loadSoundLibraries()) {
+        sayNoSound("нет библиотек SDL2_mixer и FluidSynth");
+        return std::make_unique<SilentMedia>();
+    }
     if (g_open.exchange(true)) {
         sayNoSound("устройство уже занято этой игрой");
         return std::make_unique<SilentMedia>();
     }
     // Qt handles Ctrl+C and friends; SDL must not take them over.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        sayNoSound(SDL_GetError());
+    api().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (api().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        sayNoSound(api().SDL_GetError());
         g_open.store(false);
         return std::make_unique<SilentMedia>();
     }
     std::unique_ptr<SdlMedia> media(new SdlMedia());
     if (!media->openDevice()) {
-        sayNoSound(Mix_GetError());
+        sayNoSound(api().SDL_GetError());
         return std::make_unique<SilentMedia>();  // media's end quits the subsystem and frees the slot
     }
     // Opened now, so a missing device shows at start; closed again if nothing plays.

@@ -110,6 +110,10 @@ private:
     std::vector<std::int16_t> stereo_;  // for a device that is not stereo
 };
 
+// Loads SDL2_mixer and FluidSynth (once; any thread may, openAudio does);
+// false when they are missing.
+bool loadSoundLibraries();
+
 // Opens the audio device. With none to open, says so in one line on standard
 // error and returns a SilentMedia: the game never fails to start for lack of sound.
 std::unique_ptr<Media> openAudio();

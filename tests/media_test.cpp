@@ -1,6 +1,7 @@
 // The SDL2_mixer backend, heard through SDL's disk audio driver: what the game
 // plays must really come out, a tune's end must reach the GUI thread exactly
 // when it ran out by itself, and no device must mean silence, not a failure.
+#include "media/late_media.h"
 #include "media/media.h"
 #include "media/midi_length.h"
 #include "media/sdl_media.h"
@@ -406,6 +407,61 @@ TEST(SdlMedia, TheDeviceClosesWhenNothingPlaysAndOpensForTheNextSoundOrTune)
     const Level tune = levelOf(readAll(disk.rawFile()), 0, disk.written());
     EXPECT_GT(tune.rms, 500);
     EXPECT_LT(tune.peak, 32767);
+}
+
+TEST(LateMedia, WhatWasAskedBeforeTheSoundOpenedPlaysWhenItDoes)
+{
+    struct Case {
+        const char* what;
+        std::function<void(LateMedia&)> before;
+        QStringList sounds;
+        QStringList tunes;
+    };
+    const Case cases[] = {
+        {"the last effect and the tune", [](LateMedia& m) {
+             m.playSound(QStringLiteral("click.wav"));
+             m.playSound(QStringLiteral("intro.wav"));
+             m.playTune(QStringLiteral("Intro.mid"));
+         }, {QStringLiteral("intro.wav")}, {QStringLiteral("Intro.mid")}},
+        {"a tune stopped again is not started", [](LateMedia& m) {
+             m.playTune(QStringLiteral("Intro.mid"));
+             m.stopTune();
+         }, {}, {}},
+        {"an effect asked for long ago is over", [](LateMedia& m) {
+             m.playSound(QStringLiteral("intro.wav"));
+             QThread::msleep(LateMedia::kLateSoundMs + 100);
+         }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LateMedia late;
+        c.before(late);
+        EXPECT_EQ(late.currentTune(), c.tunes.value(0));
+        auto real = std::make_unique<RecordingMedia>();
+        RecordingMedia& recorded = *real;
+        late.attach(std::move(real));
+        EXPECT_EQ(recorded.sounds, c.sounds);
+        EXPECT_EQ(recorded.tunesStarted, c.tunes);
+        EXPECT_EQ(late.currentTune(), c.tunes.value(0));
+    }
+
+    // Once there, everything goes straight through, and tune ends come back.
+    LateMedia late;
+    QStringList ended;
+    late.onTuneEnded = [&](const QString& file) { ended << file; };
+    auto real = std::make_unique<RecordingMedia>();
+    RecordingMedia& recorded = *real;
+    late.attach(std::move(real));
+    late.playSound(QStringLiteral("click.wav"));
+    late.playTune(QStringLiteral("Music.mid"));
+    EXPECT_EQ(recorded.sounds, QStringList{QStringLiteral("click.wav")});
+    EXPECT_EQ(late.currentTune(), QStringLiteral("Music.mid"));
+    recorded.endTune();
+    EXPECT_EQ(ended, QStringList{QStringLiteral("Music.mid")});
+    late.playTune(QStringLiteral("Music2.mid"));
+    late.stopTune();
+    EXPECT_EQ(recorded.tunesStopped, QStringList{QStringLiteral("Music2.mid")});
+    EXPECT_TRUE(late.currentTune().isEmpty());
 }
 
 TEST(SdlMedia, WithoutADeviceTheGameRunsSilentAndSaysSoOnce)

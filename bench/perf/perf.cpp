@@ -9,9 +9,11 @@
 //   idle       CPU time and context switches of all threads per second of a
 //              running game left alone (the clock ticking), music on and off;
 //   block      the longest time the GUI thread did not run while a game starts;
-//   fluidsynth Debian's fluidsynth rendering the game's tune with the same
-//              soundfont, its CPU time over the tune's length, with effects
-//              on and off: what music may cost at most.
+//   fluidsynth Debian's fluidsynth with the same tune and soundfont: playing
+//              it at real time through SDL to the same device as the game
+//              (CPU and switches over the same window), and rendering it to a
+//              file as fast as it can (its CPU time over the tune's length,
+//              effects on and off): what music may cost at most.
 //
 // The sound goes to SDL's disk driver writing to /dev/null at real time, in
 // place of a sound card (set SDL_AUDIODRIVER to measure another device).
@@ -364,6 +366,17 @@ int main(int argc, char** argv)
             off.insert(off.end(), {"-R", "0", "-C", "0", BITOPLAV_SOUNDFONT, "Music.mid"});
             m["fluid.cpu"].push_back(100.0 * cpuOfRun(on) / tuneSeconds);
             m["fluid.cpu_dry"].push_back(100.0 * cpuOfRun(off) / tuneSeconds);
+            // Playing at real time through SDL to the same device as the game,
+            // measured over the same window as the game's music.
+            Child player = spawn({"/usr/bin/fluidsynth", "-ni", "-q", "-a", "sdl2", "-r", "44100",
+                                  BITOPLAV_SOUNDFONT, "Music.mid"},
+                                 false);
+            sleepMs(2000);
+            const Idle playing = measureIdle(player.pid, idleSeconds);
+            m["fluid.play_cpu"].push_back(playing.cpuPercent);
+            m["fluid.play_cs"].push_back(playing.switchesPerSecond);
+            m["fluid.play_threads"].push_back(threadCount(player.pid));
+            stop(player);
         }
     }
 
@@ -393,8 +406,12 @@ int main(int argc, char** argv)
     std::printf("| longest interface block at game start, music on | %.1f ms | | |\n", med("music_on.block"));
     std::printf("| longest interface block at game start, music off | %.1f ms | | |\n", med("music_off.block"));
     if (haveFluidsynth) {
-        std::printf("\nDebian's fluidsynth rendering Music.mid (%.1f s) with the same soundfont: "
-                    "%.2f %% of a core (reverb and chorus off: %.2f %%)\n",
+        std::printf("| Debian's fluidsynth playing Music.mid at real time (-a sdl2) | %.2f %% | | |\n",
+                    med("fluid.play_cpu"));
+        std::printf("| its context switches a second, threads | %.1f, %.0f | | |\n", med("fluid.play_cs"),
+                    med("fluid.play_threads"));
+        std::printf("\nDebian's fluidsynth rendering Music.mid (%.1f s) to a file as fast as it can, with the "
+                    "same soundfont: %.2f %% of a core at real time (reverb and chorus off: %.2f %%)\n",
                     tuneSeconds, med("fluid.cpu"), med("fluid.cpu_dry"));
     } else {
         std::printf("\n(fluidsynth not installed: no measure of what music may cost)\n");

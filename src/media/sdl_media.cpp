@@ -82,14 +82,25 @@ const SoundApi& api()
     g_api.name = reinterpret_cast<decltype(g_api.name)>(dlsym(library, #name));      \
     if (!g_api.name) return;
 
+// With `library` loaded on this thread: Debian's FluidSynth loads a soundfont
+// with a team of OpenMP threads, one a core, each leaving a heap behind; for
+// one small soundfont, this thread alone does as well.
+void loadOnThisThreadAlone(void* library)
+{
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(library, "omp_set_num_threads"))) set(1);
+}
+
 bool loadFluidSynth()
 {
+    static void* library = nullptr;
     std::call_once(g_fluidOnce, [] {
-        void* library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+        library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
         if (!library) return;
         BP_FLUID_FUNCTIONS(BP_SOUND_LOAD)
         g_fluidLoaded = true;
     });
+    if (g_fluidLoaded) loadOnThisThreadAlone(library);
     return g_fluidLoaded;
 }
 

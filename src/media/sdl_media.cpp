@@ -7,11 +7,11 @@
 #include <QObject>
 #include <QTimer>
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <dlfcn.h>
 #include <mutex>
 #include <fluidsynth.h>
@@ -22,102 +22,85 @@ namespace bp {
 
 namespace {
 
-// SDL's audio is process-wide: one SdlMedia at a time.
+// The mixer is process-wide: one SdlMedia at a time.
 std::atomic<bool> g_open{false};
 
-// The sound libraries are opened when they are needed, not when the program
-// starts: loading them and the libraries they need takes longer than drawing
-// the first window, and a game with the music off never needs FluidSynth.
-#define BP_SDL_FUNCTIONS(X)                                                                                    \
-    X(SDL_SetHint)                                                                                             \
-    X(SDL_InitSubSystem)                                                                                       \
-    X(SDL_QuitSubSystem)                                                                                       \
-    X(SDL_GetError)                                                                                            \
-    X(SDL_RWFromFile)                                                                                          \
-    X(SDL_LoadWAV_RW)                                                                                          \
-    X(SDL_FreeWAV)                                                                                             \
-    X(SDL_BuildAudioCVT)                                                                                       \
-    X(SDL_ConvertAudio)                                                                                        \
-    X(SDL_OpenAudioDevice)                                                                                     \
-    X(SDL_CloseAudioDevice)                                                                                    \
-    X(SDL_PauseAudioDevice)                                                                                    \
-    X(SDL_MixAudioFormat)
-
-#define BP_FLUID_FUNCTIONS(X)                                                                                  \
-    X(new_fluid_settings)                                                                                      \
-    X(delete_fluid_settings)                                                                                   \
-    X(fluid_settings_setnum)                                                                                   \
-    X(fluid_settings_setint)                                                                                   \
-    X(new_fluid_synth)                                                                                         \
-    X(delete_fluid_synth)                                                                                      \
-    X(fluid_synth_sfload)                                                                                      \
-    X(fluid_synth_system_reset)                                                                                \
-    X(fluid_synth_write_s16)                                                                                   \
-    X(new_fluid_player)                                                                                        \
-    X(delete_fluid_player)                                                                                     \
-    X(fluid_player_add_mem)                                                                                    \
-    X(fluid_player_play)                                                                                       \
-    X(fluid_player_get_status)
+// The sound libraries are opened when the sound is, not when the program
+// starts: loading them and the dozens of libraries they need takes longer
+// than drawing the first window.
+#define BP_SOUND_FUNCTIONS(X)                                                                                  \
+    X(sdl, SDL_SetHint)                                                                                        \
+    X(sdl, SDL_InitSubSystem)                                                                                  \
+    X(sdl, SDL_QuitSubSystem)                                                                                  \
+    X(sdl, SDL_GetError)                                                                                       \
+    X(sdl, SDL_RWFromFile)                                                                                     \
+    X(mix, Mix_OpenAudio)                                                                                      \
+    X(mix, Mix_AllocateChannels)                                                                               \
+    X(mix, Mix_QuerySpec)                                                                                      \
+    X(mix, Mix_HookMusic)                                                                                      \
+    X(mix, Mix_HaltChannel)                                                                                    \
+    X(mix, Mix_CloseAudio)                                                                                     \
+    X(mix, Mix_Playing)                                                                                        \
+    X(mix, Mix_LoadWAV_RW)                                                                                     \
+    X(mix, Mix_PlayChannelTimed)                                                                               \
+    X(mix, Mix_FreeChunk)                                                                                      \
+    X(fluid, new_fluid_settings)                                                                               \
+    X(fluid, delete_fluid_settings)                                                                            \
+    X(fluid, fluid_settings_setnum)                                                                            \
+    X(fluid, fluid_settings_setint)                                                                            \
+    X(fluid, new_fluid_synth)                                                                                  \
+    X(fluid, delete_fluid_synth)                                                                               \
+    X(fluid, fluid_synth_sfload)                                                                               \
+    X(fluid, fluid_synth_system_reset)                                                                         \
+    X(fluid, fluid_synth_write_s16)                                                                            \
+    X(fluid, new_fluid_player)                                                                                 \
+    X(fluid, delete_fluid_player)                                                                              \
+    X(fluid, fluid_player_add_mem)                                                                             \
+    X(fluid, fluid_player_play)                                                                                \
+    X(fluid, fluid_player_get_status)
 
 struct SoundApi {
-#define BP_SOUND_MEMBER(name) decltype(&::name) name = nullptr;
-    BP_SDL_FUNCTIONS(BP_SOUND_MEMBER)
-    BP_FLUID_FUNCTIONS(BP_SOUND_MEMBER)
+#define BP_SOUND_MEMBER(library, name) decltype(&::name) name = nullptr;
+    BP_SOUND_FUNCTIONS(BP_SOUND_MEMBER)
 #undef BP_SOUND_MEMBER
 };
 
 SoundApi g_api;
-bool g_sdlLoaded = false;
-bool g_fluidLoaded = false;
-std::once_flag g_sdlOnce;
-std::once_flag g_fluidOnce;
+bool g_apiLoaded = false;
+std::once_flag g_apiOnce;
 
 const SoundApi& api()
 {
     return g_api;
 }
 
-// Debian's names for the versions we are built against; never closed.
-#define BP_SOUND_LOAD(name)                                                         \
-    g_api.name = reinterpret_cast<decltype(g_api.name)>(dlsym(library, #name));      \
-    if (!g_api.name) return;
+}  // namespace
 
-// With `library` loaded on this thread: Debian's FluidSynth loads a soundfont
-// with a team of OpenMP threads, one a core, each leaving a heap behind; for
-// one small soundfont, this thread alone does as well.
-void loadOnThisThreadAlone(void* library)
-{
-    using SetThreads = void (*)(int);
-    if (auto set = reinterpret_cast<SetThreads>(dlsym(library, "omp_set_num_threads"))) set(1);
-}
-
-bool loadFluidSynth()
-{
-    static void* library = nullptr;
-    std::call_once(g_fluidOnce, [] {
-        library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return;
-        BP_FLUID_FUNCTIONS(BP_SOUND_LOAD)
-        g_fluidLoaded = true;
-    });
-    if (g_fluidLoaded) loadOnThisThreadAlone(library);
-    return g_fluidLoaded;
-}
-
+// Debian's FluidSynth loads a soundfont with a team of OpenMP threads, one a
+// core, each leaving a heap behind; for one small soundfont, the loading
+// thread alone does as well. Null when the library has no OpenMP.
+namespace {
+void (*g_ompSetNumThreads)(int) = nullptr;
 }  // namespace
 
 bool loadSoundLibraries()
 {
-    std::call_once(g_sdlOnce, [] {
-        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return;
-        BP_SDL_FUNCTIONS(BP_SOUND_LOAD)
-        g_sdlLoaded = true;
-    });
-    return g_sdlLoaded;
-}
-
+    std::call_once(g_apiOnce, [] {
+        // Debian's names for the versions we are built against; never closed.
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* mix = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* fluid = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+        if (!sdl || !mix || !fluid) return;
+        g_ompSetNumThreads = reinterpret_cast<void (*)(int)>(dlsym(fluid, "omp_set_num_threads"));
+#define BP_SOUND_LOAD(library, name)                                                  \
+    g_api.name = reinterpret_cast<decltype(g_api.name)>(dlsym(library, #name));        \
+    if (!g_api.name) return;
+        BP_SOUND_FUNCTIONS(BP_SOUND_LOAD)
 #undef BP_SOUND_LOAD
+        g_apiLoaded = true;
+    });
+    return g_apiLoaded;
+}
 
 namespace {
 
@@ -127,7 +110,6 @@ constexpr double kSynthGain = 0.75;
 
 // Frames a round of the audio thread mixes: about 23 ms at 44.1 kHz.
 constexpr int kDeviceFrames = 1024;
-constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 
 void sayNoSound(const char* why)
 {
@@ -149,15 +131,17 @@ SdlMedia::~SdlMedia()
     waitForClose();
     if (loader_.joinable()) loader_.join();
     if (open_) {
-        // Waits for the audio thread: after it no callback of ours runs.
-        api().SDL_CloseAudioDevice(device_);
+        // Both take the audio lock: after them no callback of ours runs.
+        api().Mix_HookMusic(nullptr, nullptr);
+        api().Mix_HaltChannel(-1);
+        api().Mix_CloseAudio();
         open_ = false;
     }
     {
         std::lock_guard lock(lock_);
         freeSynthLocked();
-        effect_.reset();
     }
+    for (Mix_Chunk* chunk : std::as_const(chunks_)) api().Mix_FreeChunk(chunk);
     api().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open.store(false);
     // context_ goes last: its death drops end reports still queued for us.
@@ -167,25 +151,21 @@ bool SdlMedia::openDevice()
 {
     if (open_) return true;
     waitForClose();
-    SDL_AudioSpec want{};
-    want.freq = kFrequency;
-    want.format = kFormat;
-    want.channels = kChannels;
-    want.samples = kDeviceFrames;
-    want.callback = &SdlMedia::mix;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    device_ = api().SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device_ == 0) return false;
-    if (have.freq != frequency_ || have.channels != channels_) {
+    if (api().Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kDeviceFrames) != 0) return false;
+    api().Mix_AllocateChannels(1);
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    api().Mix_QuerySpec(&frequency, &format, &channels);
+    if (frequency != frequency_ || channels != channels_) {
         // Effects are kept converted to the device's format: another format needs them anew.
-        effects_.clear();
+        for (Mix_Chunk* chunk : std::as_const(chunks_)) api().Mix_FreeChunk(chunk);
+        chunks_.clear();
     }
-    frequency_ = have.freq;
-    channels_ = have.channels;
+    frequency_ = frequency;
+    channels_ = channels;
+    api().Mix_HookMusic(&SdlMedia::mixMusic, this);
     open_ = true;
-    api().SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
@@ -197,11 +177,12 @@ void SdlMedia::closeDevice()
     if (loader_.joinable()) loader_.join();
     // Closing waits for the audio thread's last round (tens of milliseconds):
     // that wait is not the interface's. The next open waits for it instead.
-    closer_ = std::thread([this, device = std::exchange(device_, 0)] {
-        api().SDL_CloseAudioDevice(device);
+    closer_ = std::thread([this] {
+        api().Mix_HookMusic(nullptr, nullptr);
+        api().Mix_HaltChannel(-1);
+        api().Mix_CloseAudio();
         std::lock_guard lock(lock_);
         freeSynthLocked();
-        effect_.reset();
     });
 }
 
@@ -218,66 +199,29 @@ void SdlMedia::armIdleClose(int afterMs)
 void SdlMedia::closeIfIdle()
 {
     if (!open_ || !tune_.isEmpty()) return;
-    bool effectPlaying = false;
-    {
-        std::lock_guard lock(lock_);
-        effectPlaying = effect_ != nullptr;
-    }
-    if (effectPlaying) {
+    if (api().Mix_Playing(0)) {
         armIdleClose(idleCloseMs_);
         return;
     }
     closeDevice();
 }
 
-std::shared_ptr<const std::vector<std::uint8_t>> SdlMedia::loadEffect(const QString& path) const
-{
-    SDL_AudioSpec spec{};
-    Uint8* wav = nullptr;
-    Uint32 length = 0;
-    if (!api().SDL_LoadWAV_RW(api().SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &spec, &wav,
-                              &length))
-        return nullptr;
-    SDL_AudioCVT cvt{};
-    const int built = api().SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat,
-                                             Uint8(channels_), frequency_);
-    std::shared_ptr<std::vector<std::uint8_t>> data;
-    if (built >= 0) {
-        data = std::make_shared<std::vector<std::uint8_t>>(std::size_t(length) * std::size_t(std::max(cvt.len_mult, 1)));
-        std::copy(wav, wav + length, data->begin());
-        if (built > 0) {
-            cvt.len = int(length);
-            cvt.buf = data->data();
-            if (api().SDL_ConvertAudio(&cvt) == 0) data->resize(std::size_t(cvt.len_cvt));
-            else data.reset();
-        } else {
-            data->resize(length);
-        }
-    }
-    api().SDL_FreeWAV(wav);
-    return data;
-}
-
 void SdlMedia::playSound(const QString& file)
 {
-    // Opened first: an opening may find another format and drop the converted effects.
-    const QString path = effects_.contains(file) ? QString() : findMediaFile(file);
-    if ((!effects_.contains(file) && path.isEmpty()) || !openDevice()) return;
-    auto effect = effects_.value(file);
-    if (!effect) {
-        effect = loadEffect(path.isEmpty() ? findMediaFile(file) : path);
-        if (!effect) return;
-        effects_.insert(file, effect);
+    Mix_Chunk* chunk = chunks_.value(file);
+    if (!chunk) {
+        const QString path = findMediaFile(file);
+        if (path.isEmpty() || !openDevice()) return;
+        chunk = api().Mix_LoadWAV_RW(api().SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1);
+        if (!chunk) return;
+        chunks_.insert(file, chunk);
     }
-    {
-        // One at a time: a new effect cuts off the one still playing.
-        std::lock_guard lock(lock_);
-        effect_ = effect;
-        effectAt_ = 0;
-    }
+    if (!openDevice()) return;
+    // One channel: playing on it cuts off the sound still there.
+    api().Mix_PlayChannelTimed(0, chunk, 0, -1);
     if (tune_.isEmpty()) {
         const qint64 bytesPerSecond = qint64(frequency_) * channels_ * kBytesPerSample;
-        armIdleClose(int(qint64(effect->size()) * 1000 / std::max<qint64>(bytesPerSecond, 1)) + idleCloseMs_);
+        armIdleClose(int(qint64(chunk->alen) * 1000 / std::max<qint64>(bytesPerSecond, 1)) + idleCloseMs_);
     }
 }
 
@@ -340,7 +284,8 @@ void SdlMedia::loadSynth(int frequency)
 {
     // Loading the soundfont takes tens of milliseconds: here, not on the GUI
     // thread. A helper pool the library may start for it ends with this thread.
-    fluid_settings_t* settings = loadFluidSynth() ? api().new_fluid_settings() : nullptr;
+    if (g_ompSetNumThreads) g_ompSetNumThreads(1);
+    fluid_settings_t* settings = api().new_fluid_settings();
     fluid_synth_t* synth = nullptr;
     if (settings) {
         api().fluid_settings_setnum(settings, "synth.sample-rate", frequency);
@@ -398,52 +343,38 @@ void SdlMedia::freeSynthLocked()
     playingMidi_.clear();
 }
 
-void SdlMedia::mix(void* self, unsigned char* stream, int bytes)
+void SdlMedia::mixMusic(void* self, unsigned char* stream, int bytes)
 {
-    // Audio thread.
+    // Audio thread. The stream holds silence; the effect is mixed on top after us.
     auto* media = static_cast<SdlMedia*>(self);
-    std::memset(stream, 0, std::size_t(bytes));  // silence, for signed 16-bit samples
     std::lock_guard lock(media->lock_);
-    if (media->player_) media->renderTuneLocked(stream, bytes);
-    if (media->effect_) {
-        // At full volume, added with clipping, as a mixer channel would be.
-        const std::vector<std::uint8_t>& effect = *media->effect_;
-        const std::size_t n = std::min<std::size_t>(std::size_t(bytes), effect.size() - media->effectAt_);
-        api().SDL_MixAudioFormat(stream, effect.data() + media->effectAt_, kFormat, Uint32(n), SDL_MIX_MAXVOLUME);
-        media->effectAt_ += n;
-        if (media->effectAt_ >= effect.size()) media->effect_.reset();
-    }
-}
-
-void SdlMedia::renderTuneLocked(unsigned char* stream, int bytes)
-{
-    const int channels = channels_;
+    if (!media->player_) return;  // nothing to render: no cost
+    const int channels = media->channels_;
     const int frames = bytes / (channels * kBytesPerSample);
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     if (channels == 2) {
-        api().fluid_synth_write_s16(synth_, frames, out, 0, 2, out, 1, 2);
+        api().fluid_synth_write_s16(media->synth_, frames, out, 0, 2, out, 1, 2);
     } else {
-        stereo_.resize(std::size_t(frames) * 2);
-        api().fluid_synth_write_s16(synth_, frames, stereo_.data(), 0, 2, stereo_.data(), 1, 2);
+        std::vector<std::int16_t>& lr = media->stereo_;
+        lr.resize(std::size_t(frames) * 2);
+        api().fluid_synth_write_s16(media->synth_, frames, lr.data(), 0, 2, lr.data(), 1, 2);
         for (int i = 0; i < frames; ++i) {
             std::int16_t* frame = out + std::size_t(i) * std::size_t(channels);
-            const std::int16_t left = stereo_[2 * std::size_t(i)];
-            const std::int16_t right = stereo_[2 * std::size_t(i) + 1];
             if (channels == 1) {
-                frame[0] = std::int16_t((left + right) / 2);
+                frame[0] = std::int16_t((lr[2 * std::size_t(i)] + lr[2 * std::size_t(i) + 1]) / 2);
             } else {
-                frame[0] = left;
-                frame[1] = right;
+                frame[0] = lr[2 * std::size_t(i)];
+                frame[1] = lr[2 * std::size_t(i) + 1];
             }
         }
     }
-    framesMixed_ += frames;
-    if (playing_ == 0) return;
+    media->framesMixed_ += frames;
+    if (media->playing_ == 0) return;
     // The end counts from the tune's written length, not from the last notes'
     // decay; without a known length the player running out is the end.
-    const bool ended = tuneFrames_ > 0 ? framesMixed_ >= tuneFrames_
-                                       : api().fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
-    if (ended) reportEnd(std::exchange(playing_, 0));
+    const bool ended = media->tuneFrames_ > 0 ? media->framesMixed_ >= media->tuneFrames_
+                                              : api().fluid_player_get_status(media->player_) == FLUID_PLAYER_DONE;
+    if (ended) media->reportEnd(std::exchange(media->playing_, 0));
 }
 
 void SdlMedia::reportEnd(std::uint64_t generation)
@@ -463,7 +394,7 @@ void SdlMedia::reportEnd(std::uint64_t generation)
 std::unique_ptr<Media> openAudio()
 {
     if (!loadSoundLibraries()) {
-        sayNoSound("нет библиотеки SDL2");
+        sayNoSound("нет библиотек SDL2_mixer и FluidSynth");
         return std::make_unique<SilentMedia>();
     }
     if (g_open.exchange(true)) {

@@ -1,7 +1,7 @@
 #pragma once
-// The real sound: WAV effects and MIDI tunes mixed into one SDL2 audio
-// device, the tunes rendered by one FluidSynth synthesiser with Debian's
-// General MIDI soundfont.
+// The real sound: WAV effects through SDL2_mixer, MIDI tunes rendered by one
+// FluidSynth synthesiser with Debian's General MIDI soundfont into the
+// mixer's music stream.
 //
 // What it costs only while it is used: the soundfont is loaded on a worker
 // thread when the first tune is asked for (the interface never waits for it),
@@ -23,6 +23,7 @@
 
 class QObject;
 class QTimer;
+struct Mix_Chunk;
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
@@ -39,7 +40,7 @@ public:
     // How long the device stays open after the last sound or tune has ended.
     static constexpr int kIdleCloseMs = 3000;
 
-    // Use openAudio(); only one may exist at a time, SDL's audio is process-wide.
+    // Use openAudio(); only one may exist at a time, the mixer is process-wide.
     SdlMedia(const SdlMedia&) = delete;
     SdlMedia& operator=(const SdlMedia&) = delete;
     ~SdlMedia() override;
@@ -70,10 +71,8 @@ private:
     // With lock_ held: starts the tune on the loaded synthesiser.
     void startTuneLocked(const QByteArray& midi, std::uint64_t generation, std::int64_t frames);
     void freeSynthLocked();
-    std::shared_ptr<const std::vector<std::uint8_t>> loadEffect(const QString& path) const;
-    // Audio thread: the tune, then the effect on top.
-    static void mix(void* self, unsigned char* stream, int bytes);
-    void renderTuneLocked(unsigned char* stream, int bytes);
+    // Audio thread: renders the tune into the mixer's music stream.
+    static void mixMusic(void* self, unsigned char* stream, int bytes);
     void reportEnd(std::uint64_t generation);
 
     // Queued calls of the other threads land on this object, so they die with it.
@@ -83,9 +82,7 @@ private:
     bool open_ = false;
     int frequency_ = kFrequency;
     int channels_ = kChannels;
-    std::uint32_t device_ = 0;  // SDL's audio device id, 0 while closed
-    // Effects by file, converted to the device's format.
-    QHash<QString, std::shared_ptr<const std::vector<std::uint8_t>>> effects_;
+    QHash<QString, Mix_Chunk*> chunks_;
     QString tune_;
     // Bumped by every play and stop (GUI thread): an end reported for an older
     // generation is stale and dropped.
@@ -111,13 +108,10 @@ private:
     std::int64_t tuneFrames_ = 0;
     std::int64_t framesMixed_ = 0;
     std::vector<std::int16_t> stereo_;  // for a device that is not stereo
-    // The effect playing (one at a time: a new one cuts off the old) and how far.
-    std::shared_ptr<const std::vector<std::uint8_t>> effect_;
-    std::size_t effectAt_ = 0;
 };
 
-// Loads SDL2 (once; any thread may, openAudio does); false when it is
-// missing. FluidSynth is loaded with the soundfont, for the first tune.
+// Loads SDL2_mixer and FluidSynth (once; any thread may, openAudio does);
+// false when they are missing.
 bool loadSoundLibraries();
 
 // Opens the audio device. With none to open, says so in one line on standard

@@ -43,7 +43,11 @@ std::atomic<bool> g_open{false};
     X(mix, Mix_Playing)                                                                                        \
     X(mix, Mix_LoadWAV_RW)                                                                                     \
     X(mix, Mix_PlayChannelTimed)                                                                               \
-    X(mix, Mix_FreeChunk)                                                                                      \
+    X(mix, Mix_FreeChunk)
+
+// FluidSynth and the libraries it needs are opened only for the first tune:
+// a game with the music off never loads them.
+#define BP_FLUID_FUNCTIONS(X)                                                                                  \
     X(fluid, new_fluid_settings)                                                                               \
     X(fluid, delete_fluid_settings)                                                                            \
     X(fluid, fluid_settings_setnum)                                                                            \
@@ -62,12 +66,19 @@ std::atomic<bool> g_open{false};
 struct SoundApi {
 #define BP_SOUND_MEMBER(library, name) decltype(&::name) name = nullptr;
     BP_SOUND_FUNCTIONS(BP_SOUND_MEMBER)
+    BP_FLUID_FUNCTIONS(BP_SOUND_MEMBER)
 #undef BP_SOUND_MEMBER
 };
 
 SoundApi g_api;
 bool g_apiLoaded = false;
 std::once_flag g_apiOnce;
+bool g_fluidLoaded = false;
+std::once_flag g_fluidOnce;
+// Debian's FluidSynth loads a soundfont with a team of OpenMP threads, one a
+// core, each leaving a heap behind; for one small soundfont, the loading
+// thread alone does as well. Null when the library has no OpenMP.
+void (*g_ompSetNumThreads)(int) = nullptr;
 
 const SoundApi& api()
 {
@@ -76,12 +87,9 @@ const SoundApi& api()
 
 }  // namespace
 
-// Debian's FluidSynth loads a soundfont with a team of OpenMP threads, one a
-// core, each leaving a heap behind; for one small soundfont, the loading
-// thread alone does as well. Null when the library has no OpenMP.
-namespace {
-void (*g_ompSetNumThreads)(int) = nullptr;
-}  // namespace
+#define BP_SOUND_LOAD(library, name)                                                  \
+    g_api.name = reinterpret_cast<decltype(g_api.name)>(dlsym(library, #name));        \
+    if (!g_api.name) return;
 
 bool loadSoundLibraries()
 {
@@ -89,20 +97,28 @@ bool loadSoundLibraries()
         // Debian's names for the versions we are built against; never closed.
         void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         void* mix = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        void* fluid = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
-        if (!sdl || !mix || !fluid) return;
-        g_ompSetNumThreads = reinterpret_cast<void (*)(int)>(dlsym(fluid, "omp_set_num_threads"));
-#define BP_SOUND_LOAD(library, name)                                                  \
-    g_api.name = reinterpret_cast<decltype(g_api.name)>(dlsym(library, #name));        \
-    if (!g_api.name) return;
+        if (!sdl || !mix) return;
         BP_SOUND_FUNCTIONS(BP_SOUND_LOAD)
-#undef BP_SOUND_LOAD
         g_apiLoaded = true;
     });
     return g_apiLoaded;
 }
 
 namespace {
+
+bool loadFluidSynth()
+{
+    std::call_once(g_fluidOnce, [] {
+        void* fluid = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+        if (!fluid) return;
+        g_ompSetNumThreads = reinterpret_cast<void (*)(int)>(dlsym(fluid, "omp_set_num_threads"));
+        BP_FLUID_FUNCTIONS(BP_SOUND_LOAD)
+        g_fluidLoaded = true;
+    });
+    return g_fluidLoaded;
+}
+
+#undef BP_SOUND_LOAD
 
 // FluidSynth's output level. At full gain dense passages clip; this leaves
 // headroom for them and for an effect on top (the level the tunes always had).
@@ -284,8 +300,9 @@ void SdlMedia::loadSynth(int frequency)
 {
     // Loading the soundfont takes tens of milliseconds: here, not on the GUI
     // thread. A helper pool the library may start for it ends with this thread.
+    const bool loaded = loadFluidSynth();
     if (g_ompSetNumThreads) g_ompSetNumThreads(1);
-    fluid_settings_t* settings = api().new_fluid_settings();
+    fluid_settings_t* settings = loaded ? api().new_fluid_settings() : nullptr;
     fluid_synth_t* synth = nullptr;
     if (settings) {
         api().fluid_settings_setnum(settings, "synth.sample-rate", frequency);

@@ -6,13 +6,15 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n
-  libsdl2-mixer-dev timgm6mb-soundfont
+  libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool wmctrl x11-utils
   desktop-file-utils appstream
   dbus-daemon at-spi2-core python3-dbus
+  # the performance benchmark: first frames through X damage, Debian's synthesiser beside the game
+  libxdamage-dev fluidsynth
 )
 
 missing=()

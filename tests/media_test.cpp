@@ -1,6 +1,7 @@
 // The SDL2_mixer backend, heard through SDL's disk audio driver: what the game
 // plays must really come out, a tune's end must reach the GUI thread exactly
 // when it ran out by itself, and no device must mean silence, not a failure.
+#include "media/late_media.h"
 #include "media/media.h"
 #include "media/midi_length.h"
 #include "media/sdl_media.h"
@@ -182,10 +183,14 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-std::unique_ptr<Media> openDiskAudio()
+// The device stays open for `idleCloseMs` with nothing playing; long by
+// default, so that a slow machine's pauses between steps never close it.
+std::unique_ptr<Media> openDiskAudio(int idleCloseMs = 600000)
 {
     auto media = openAudio();
-    EXPECT_NE(dynamic_cast<SdlMedia*>(media.get()), nullptr) << "the disk driver did not open";
+    auto* sdl = dynamic_cast<SdlMedia*>(media.get());
+    EXPECT_NE(sdl, nullptr) << "the disk driver did not open";
+    if (sdl) sdl->setIdleCloseMs(idleCloseMs);
     return media;
 }
 
@@ -354,6 +359,109 @@ TEST(SdlMedia, ATuneThatRunsOutIsReportedOnTheGuiThreadAStoppedOneIsNot)
     ASSERT_TRUE(disk.waitForAudio(0.5));
     EXPECT_TRUE(ended.isEmpty());
     EXPECT_FALSE(offThread);
+}
+
+TEST(SdlMedia, TheDeviceClosesWhenNothingPlaysAndOpensForTheNextSoundOrTune)
+{
+    DiskAudio disk;
+    writeFile(disk.path(QStringLiteral("tone.wav")), toneWav(440, 0.3, 0.5));
+    writeFile(disk.path(QStringLiteral("chord.mid")), chordMidi(0.6));
+    auto media = openDiskAudio(/*idleCloseMs=*/200);
+    ASSERT_TRUE(media);
+    auto& sdl = dynamic_cast<SdlMedia&>(*media);
+    QStringList ended;
+    media->onTuneEnded = [&](const QString& file) { ended << file; };
+
+    // A tune keeps it open for as long as it plays, well past the idle time.
+    media->playTune(disk.path(QStringLiteral("chord.mid")));
+    ASSERT_TRUE(disk.waitForAudio(0.45));
+    EXPECT_TRUE(sdl.deviceOpen());
+    ASSERT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
+    EXPECT_EQ(ended, QStringList{disk.path(QStringLiteral("chord.mid"))});
+
+    // Then nothing plays: it closes, and no more audio is written.
+    // (The device finishes its last round on its own after the close.)
+    ASSERT_TRUE(waitUntil([&] { return !sdl.deviceOpen(); }));
+    auto settle = [](int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    settle(200);
+    const qint64 closedAt = disk.written();
+    settle(400);
+    EXPECT_EQ(disk.written(), closedAt);
+
+    // A sound opens it again (the disk driver starts its file anew) and is heard.
+    media->playSound(disk.path(QStringLiteral("tone.wav")));
+    EXPECT_TRUE(sdl.deviceOpen());
+    ASSERT_TRUE(disk.waitForAudio(0.3, /*processEvents=*/false));
+    const Level effect = levelOf(readAll(disk.rawFile()), 0, disk.written());
+    EXPECT_GT(effect.peak, 12000);
+
+    // So does a tune after the next close, on a synthesiser loaded anew.
+    ASSERT_TRUE(waitUntil([&] { return !sdl.deviceOpen(); }));
+    ended.clear();
+    media->playTune(disk.path(QStringLiteral("chord.mid")));
+    ASSERT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
+    const Level tune = levelOf(readAll(disk.rawFile()), 0, disk.written());
+    EXPECT_GT(tune.rms, 500);
+    EXPECT_LT(tune.peak, 32767);
+}
+
+TEST(LateMedia, WhatWasAskedBeforeTheSoundOpenedPlaysWhenItDoes)
+{
+    struct Case {
+        const char* what;
+        std::function<void(LateMedia&)> before;
+        QStringList sounds;
+        QStringList tunes;
+    };
+    const Case cases[] = {
+        {"the last effect and the tune", [](LateMedia& m) {
+             m.playSound(QStringLiteral("click.wav"));
+             m.playSound(QStringLiteral("intro.wav"));
+             m.playTune(QStringLiteral("Intro.mid"));
+         }, {QStringLiteral("intro.wav")}, {QStringLiteral("Intro.mid")}},
+        {"a tune stopped again is not started", [](LateMedia& m) {
+             m.playTune(QStringLiteral("Intro.mid"));
+             m.stopTune();
+         }, {}, {}},
+        {"an effect asked for long ago is over", [](LateMedia& m) {
+             m.playSound(QStringLiteral("intro.wav"));
+             QThread::msleep(LateMedia::kLateSoundMs + 100);
+         }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LateMedia late;
+        c.before(late);
+        EXPECT_EQ(late.currentTune(), c.tunes.value(0));
+        auto real = std::make_unique<RecordingMedia>();
+        RecordingMedia& recorded = *real;
+        late.attach(std::move(real));
+        EXPECT_EQ(recorded.sounds, c.sounds);
+        EXPECT_EQ(recorded.tunesStarted, c.tunes);
+        EXPECT_EQ(late.currentTune(), c.tunes.value(0));
+    }
+
+    // Once there, everything goes straight through, and tune ends come back.
+    LateMedia late;
+    QStringList ended;
+    late.onTuneEnded = [&](const QString& file) { ended << file; };
+    auto real = std::make_unique<RecordingMedia>();
+    RecordingMedia& recorded = *real;
+    late.attach(std::move(real));
+    late.playSound(QStringLiteral("click.wav"));
+    late.playTune(QStringLiteral("Music.mid"));
+    EXPECT_EQ(recorded.sounds, QStringList{QStringLiteral("click.wav")});
+    EXPECT_EQ(late.currentTune(), QStringLiteral("Music.mid"));
+    recorded.endTune();
+    EXPECT_EQ(ended, QStringList{QStringLiteral("Music.mid")});
+    late.playTune(QStringLiteral("Music2.mid"));
+    late.stopTune();
+    EXPECT_EQ(recorded.tunesStopped, QStringList{QStringLiteral("Music2.mid")});
+    EXPECT_TRUE(late.currentTune().isEmpty());
 }
 
 TEST(SdlMedia, WithoutADeviceTheGameRunsSilentAndSaysSoOnce)

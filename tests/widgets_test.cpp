@@ -609,11 +609,13 @@ TEST(ImageTest, DoubleSizePictureShowsAtTheControlsSize)
 {
     QWidget window;
     Image logo(&window, QStringLiteral("Image1"), QStringLiteral("logo.jpg"), 0, 0, 550, 150);
-    ASSERT_FALSE(logo.pixmap().isNull()) << "the pictures are compiled in";
-    EXPECT_EQ(logo.pixmap().size(), QSize(1100, 300));
-    EXPECT_DOUBLE_EQ(logo.pixmap().devicePixelRatio(), 2.0);
     EXPECT_EQ(logo.pictureSize(), QSize(550, 150));
+    EXPECT_FALSE(logo.decoded()) << "decoded before anything shows it";
     const QImage shown = render(logo);
+    EXPECT_TRUE(logo.decoded());
+    ASSERT_FALSE(logo.picture().isNull()) << "the pictures are compiled in";
+    EXPECT_EQ(logo.picture().size(), QSize(1100, 300));
+    EXPECT_DOUBLE_EQ(logo.picture().devicePixelRatio(), 2.0);
     EXPECT_EQ(shown.size(), QSize(550, 150));
     // The whole picture across the whole control, not its top-left quarter.
     const QImage expected = QImage(QStringLiteral(":/pictures/logo.jpg"))
@@ -624,6 +626,19 @@ TEST(ImageTest, DoubleSizePictureShowsAtTheControlsSize)
         for (int x = 0; x < 550; x += 3)
             difference += std::abs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x, y)));
     EXPECT_LT(difference / (184 * 50), 8.0);
+}
+
+TEST(ImageTest, APreparedPictureIsTheSamePicture)
+{
+    Image plain(nullptr, QStringLiteral("Image1"), QStringLiteral("welcome.jpg"), 0, 0, 150, 120);
+    Image prepared(nullptr, QStringLiteral("Image2"), QStringLiteral("welcome.jpg"), 0, 0, 150, 120);
+    prepared.prepare();
+    EXPECT_FALSE(prepared.decoded()) << "taken over only when it is drawn";
+    const QImage a = render(plain);
+    const QImage b = render(prepared);
+    EXPECT_TRUE(prepared.decoded());
+    EXPECT_EQ(prepared.picture().size(), plain.picture().size());
+    EXPECT_EQ(a, b);
 }
 
 TEST(ImageTest, ClickOnThePictureStaysWithThePicture)
@@ -662,8 +677,8 @@ TEST(ImageTest, EveryPictureIsThereAtTwiceItsSize)
         SCOPED_TRACE(p.file);
         Image image(nullptr, QStringLiteral("Image1"), QString::fromLatin1(p.file), 0, 0, p.shown.width(),
                     p.shown.height());
-        EXPECT_EQ(image.pixmap().size(), p.shown * 2);
         EXPECT_EQ(image.pictureSize(), p.shown);
+        EXPECT_EQ(image.picture().size(), p.shown * 2);
     }
 }
 

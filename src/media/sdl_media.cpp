@@ -3,26 +3,129 @@
 #include "media/midi_length.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <dlfcn.h>
+#include <mutex>
+#include <fluidsynth.h>
+#include <malloc.h>
 #include <utility>
 
 namespace bp {
 
 namespace {
 
-// The mixer's music hook is a bare function pointer without user data, so the
-// one open SdlMedia is found here. Set before the hook is installed, cleared
-// after it is removed.
-std::atomic<SdlMedia*> g_open{nullptr};
+// The mixer is process-wide: one SdlMedia at a time.
+std::atomic<bool> g_open{false};
 
-// FluidSynth's gain follows the music volume; at the maximum dense passages
-// clip. This leaves headroom for them and for an effect on top.
-constexpr int kMusicVolume = MIX_MAX_VOLUME * 5 / 8;
+// The sound libraries are opened when the sound is, not when the program
+// starts: loading them and the dozens of libraries they need takes longer
+// than drawing the first window.
+#define BP_SOUND_FUNCTIONS(X)                                                                                  \
+    X(sdl, SDL_SetHint)                                                                                        \
+    X(sdl, SDL_InitSubSystem)                                                                                  \
+    X(sdl, SDL_QuitSubSystem)                                                                                  \
+    X(sdl, SDL_GetError)                                                                                       \
+    X(sdl, SDL_RWFromFile)                                                                                     \
+    X(mix, Mix_OpenAudio)                                                                                      \
+    X(mix, Mix_AllocateChannels)                                                                               \
+    X(mix, Mix_QuerySpec)                                                                                      \
+    X(mix, Mix_HookMusic)                                                                                      \
+    X(mix, Mix_HaltChannel)                                                                                    \
+    X(mix, Mix_CloseAudio)                                                                                     \
+    X(mix, Mix_Playing)                                                                                        \
+    X(mix, Mix_LoadWAV_RW)                                                                                     \
+    X(mix, Mix_PlayChannelTimed)                                                                               \
+    X(mix, Mix_FreeChunk)
+
+// FluidSynth and the libraries it needs are opened only for the first tune:
+// a game with the music off never loads them.
+#define BP_FLUID_FUNCTIONS(X)                                                                                  \
+    X(fluid, new_fluid_settings)                                                                               \
+    X(fluid, delete_fluid_settings)                                                                            \
+    X(fluid, fluid_settings_setnum)                                                                            \
+    X(fluid, fluid_settings_setint)                                                                            \
+    X(fluid, new_fluid_synth)                                                                                  \
+    X(fluid, delete_fluid_synth)                                                                               \
+    X(fluid, fluid_synth_sfload)                                                                               \
+    X(fluid, fluid_synth_system_reset)                                                                         \
+    X(fluid, fluid_synth_write_s16)                                                                            \
+    X(fluid, new_fluid_player)                                                                                 \
+    X(fluid, delete_fluid_player)                                                                              \
+    X(fluid, fluid_player_add_mem)                                                                             \
+    X(fluid, fluid_player_play)                                                                                \
+    X(fluid, fluid_player_get_status)
+
+struct SoundApi {
+#define BP_SOUND_MEMBER(library, name) decltype(&::name) name = nullptr;
+    BP_SOUND_FUNCTIONS(BP_SOUND_MEMBER)
+    BP_FLUID_FUNCTIONS(BP_SOUND_MEMBER)
+#undef BP_SOUND_MEMBER
+};
+
+SoundApi g_api;
+bool g_apiLoaded = false;
+std::once_flag g_apiOnce;
+bool g_fluidLoaded = false;
+std::once_flag g_fluidOnce;
+// Debian's FluidSynth loads a soundfont with a team of OpenMP threads, one a
+// core, each leaving a heap behind; for one small soundfont, the loading
+// thread alone does as well. Null when the library has no OpenMP.
+void (*g_ompSetNumThreads)(int) = nullptr;
+
+const SoundApi& api()
+{
+    return g_api;
+}
+
+}  // namespace
+
+#define BP_SOUND_LOAD(library, name)                                                  \
+    g_api.name = reinterpret_cast<decltype(g_api.name)>(dlsym(library, #name));        \
+    if (!g_api.name) return;
+
+bool loadSoundLibraries()
+{
+    std::call_once(g_apiOnce, [] {
+        // Debian's names for the versions we are built against; never closed.
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* mix = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!sdl || !mix) return;
+        BP_SOUND_FUNCTIONS(BP_SOUND_LOAD)
+        g_apiLoaded = true;
+    });
+    return g_apiLoaded;
+}
+
+namespace {
+
+bool loadFluidSynth()
+{
+    std::call_once(g_fluidOnce, [] {
+        void* fluid = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+        if (!fluid) return;
+        g_ompSetNumThreads = reinterpret_cast<void (*)(int)>(dlsym(fluid, "omp_set_num_threads"));
+        BP_FLUID_FUNCTIONS(BP_SOUND_LOAD)
+        g_fluidLoaded = true;
+    });
+    return g_fluidLoaded;
+}
+
+#undef BP_SOUND_LOAD
+
+// FluidSynth's output level. At full gain dense passages clip; this leaves
+// headroom for them and for an effect on top (the level the tunes always had).
+constexpr double kSynthGain = 0.75;
+
+// Frames a round of the audio thread mixes: about 23 ms at 44.1 kHz.
+constexpr int kDeviceFrames = 1024;
 
 void sayNoSound(const char* why)
 {
@@ -32,27 +135,91 @@ void sayNoSound(const char* why)
 
 }  // namespace
 
-SdlMedia::SdlMedia(int frequency, int bytesPerFrame)
-    : context_(std::make_unique<QObject>()), frequency_(frequency), bytesPerFrame_(bytesPerFrame)
+SdlMedia::SdlMedia() : context_(std::make_unique<QObject>()), idleTimer_(std::make_unique<QTimer>())
 {
+    idleTimer_->setSingleShot(true);
+    QObject::connect(idleTimer_.get(), &QTimer::timeout, context_.get(), [this] { closeIfIdle(); });
 }
 
 SdlMedia::~SdlMedia()
 {
-    // Both calls take the audio lock: after them no callback of ours runs.
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HookMusicFinished(nullptr);
-    g_open.store(nullptr);
-    playing_.store(0);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    if (spare_) Mix_FreeMusic(spare_);
-    for (Mix_Chunk* chunk : std::as_const(chunks_)) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    idleTimer_->stop();
+    waitForClose();
+    if (loader_.joinable()) loader_.join();
+    if (open_) {
+        // Both take the audio lock: after them no callback of ours runs.
+        api().Mix_HookMusic(nullptr, nullptr);
+        api().Mix_HaltChannel(-1);
+        api().Mix_CloseAudio();
+        open_ = false;
+    }
+    {
+        std::lock_guard lock(lock_);
+        freeSynthLocked();
+    }
+    for (Mix_Chunk* chunk : std::as_const(chunks_)) api().Mix_FreeChunk(chunk);
+    api().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_open.store(false);
     // context_ goes last: its death drops end reports still queued for us.
+}
+
+bool SdlMedia::openDevice()
+{
+    if (open_) return true;
+    waitForClose();
+    if (api().Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kDeviceFrames) != 0) return false;
+    api().Mix_AllocateChannels(1);
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    api().Mix_QuerySpec(&frequency, &format, &channels);
+    if (frequency != frequency_ || channels != channels_) {
+        // Effects are kept converted to the device's format: another format needs them anew.
+        for (Mix_Chunk* chunk : std::as_const(chunks_)) api().Mix_FreeChunk(chunk);
+        chunks_.clear();
+    }
+    frequency_ = frequency;
+    channels_ = channels;
+    api().Mix_HookMusic(&SdlMedia::mixMusic, this);
+    open_ = true;
+    return true;
+}
+
+void SdlMedia::closeDevice()
+{
+    if (!open_) return;
+    open_ = false;
+    idleTimer_->stop();
+    if (loader_.joinable()) loader_.join();
+    // Closing waits for the audio thread's last round (tens of milliseconds):
+    // that wait is not the interface's. The next open waits for it instead.
+    closer_ = std::thread([this] {
+        api().Mix_HookMusic(nullptr, nullptr);
+        api().Mix_HaltChannel(-1);
+        api().Mix_CloseAudio();
+        std::lock_guard lock(lock_);
+        freeSynthLocked();
+    });
+}
+
+void SdlMedia::waitForClose()
+{
+    if (closer_.joinable()) closer_.join();
+}
+
+void SdlMedia::armIdleClose(int afterMs)
+{
+    if (open_) idleTimer_->start(std::max(afterMs, 0));
+}
+
+void SdlMedia::closeIfIdle()
+{
+    if (!open_ || !tune_.isEmpty()) return;
+    if (api().Mix_Playing(0)) {
+        armIdleClose(idleCloseMs_);
+        return;
+    }
+    closeDevice();
 }
 
 void SdlMedia::playSound(const QString& file)
@@ -60,63 +227,68 @@ void SdlMedia::playSound(const QString& file)
     Mix_Chunk* chunk = chunks_.value(file);
     if (!chunk) {
         const QString path = findMediaFile(file);
-        if (path.isEmpty()) return;
-        chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+        if (path.isEmpty() || !openDevice()) return;
+        chunk = api().Mix_LoadWAV_RW(api().SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1);
         if (!chunk) return;
         chunks_.insert(file, chunk);
     }
+    if (!openDevice()) return;
     // One channel: playing on it cuts off the sound still there.
-    Mix_PlayChannel(0, chunk, 0);
+    api().Mix_PlayChannelTimed(0, chunk, 0, -1);
+    if (tune_.isEmpty()) {
+        const qint64 bytesPerSecond = qint64(frequency_) * channels_ * kBytesPerSample;
+        armIdleClose(int(qint64(chunk->alen) * 1000 / std::max<qint64>(bytesPerSecond, 1)) + idleCloseMs_);
+    }
 }
 
 void SdlMedia::haltTune()
 {
-    // The mixer calls the finished hook from inside Mix_HaltMusic; with
-    // playing_ at 0 that call reports nothing.
-    playing_.store(0);
-    Mix_HaltMusic();
-    if (music_) {
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
+    {
+        std::lock_guard lock(lock_);
+        if (player_) {
+            api().delete_fluid_player(player_);
+            player_ = nullptr;
+        }
+        pendingMidi_.clear();
+        playingMidi_.clear();
+        playing_ = 0;
     }
     ++generation_;
     tune_.clear();
+    armIdleClose(idleCloseMs_);
 }
 
 void SdlMedia::playTune(const QString& file)
 {
     haltTune();
     const QString path = findMediaFile(file);
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || !QFileInfo::exists(QStringLiteral(BITOPLAV_SOUNDFONT))) return;
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) return;
-    const std::optional<double> seconds = midiFileSeconds(in.readAll());
-    if (spare_ && sparePath_ == path) music_ = std::exchange(spare_, nullptr);
-    else music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
-    if (!music_) return;
+    const QByteArray midi = in.readAll();
+    if (!midi.startsWith("MThd") || !openDevice()) return;
+    const std::optional<double> seconds = midiFileSeconds(midi);
+    const std::int64_t frames = seconds ? std::llround(*seconds * frequency_) : 0;
 
-    tuneFrames_.store(seconds ? std::llround(*seconds * frequency_) : 0);
-    framesMixed_.store(0);
-    if (Mix_PlayMusic(music_, 0) != 0) {
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-        return;
-    }
-    // Set only now, so no frame mixed before the tune began is counted.
-    playing_.store(generation_);
     tune_ = file;
-    // After this call returns, so that starting the tune is not held up.
-    QTimer::singleShot(0, context_.get(), [this, path, generation = generation_] {
-        if (generation == generation_) loadSpare(path);
-    });
-}
-
-void SdlMedia::loadSpare(const QString& path)
-{
-    if (spare_ && sparePath_ == path) return;
-    if (spare_) Mix_FreeMusic(spare_);
-    spare_ = Mix_LoadMUS(QFile::encodeName(path).constData());
-    sparePath_ = path;
+    idleTimer_->stop();
+    bool load = false;
+    {
+        std::lock_guard lock(lock_);
+        if (synth_) {
+            startTuneLocked(midi, generation_, frames);
+        } else {
+            // Played as soon as the soundfont is in, by the thread that loads it.
+            pendingMidi_ = midi;
+            pendingGeneration_ = generation_;
+            pendingFrames_ = frames;
+            load = !std::exchange(loading_, true);
+        }
+    }
+    if (load) {
+        if (loader_.joinable()) loader_.join();  // the last load, long finished
+        loader_ = std::thread(&SdlMedia::loadSynth, this, frequency_);
+    }
 }
 
 void SdlMedia::stopTune()
@@ -124,70 +296,142 @@ void SdlMedia::stopTune()
     haltTune();
 }
 
-void SdlMedia::reportEnd()
+void SdlMedia::loadSynth(int frequency)
 {
-    const std::uint64_t generation = playing_.exchange(0);
-    if (generation == 0) return;
+    // Loading the soundfont takes tens of milliseconds: here, not on the GUI
+    // thread. A helper pool the library may start for it ends with this thread.
+    const bool loaded = loadFluidSynth();
+    if (g_ompSetNumThreads) g_ompSetNumThreads(1);
+    fluid_settings_t* settings = loaded ? api().new_fluid_settings() : nullptr;
+    fluid_synth_t* synth = nullptr;
+    if (settings) {
+        api().fluid_settings_setnum(settings, "synth.sample-rate", frequency);
+        api().fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+        // Every call into the synthesiser is made under lock_ already.
+        api().fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+        synth = api().new_fluid_synth(settings);
+        if (synth && api().fluid_synth_sfload(synth, BITOPLAV_SOUNDFONT, 1) == FLUID_FAILED) {
+            api().delete_fluid_synth(synth);
+            synth = nullptr;
+        }
+    }
+    // Loading leaves freed scratch memory behind in this thread's heap: given back.
+    malloc_trim(0);
+    std::lock_guard lock(lock_);
+    loading_ = false;
+    if (!synth) {
+        if (settings) api().delete_fluid_settings(settings);
+        pendingMidi_.clear();
+        return;
+    }
+    settings_ = settings;
+    synth_ = synth;
+    if (!pendingMidi_.isEmpty()) startTuneLocked(std::exchange(pendingMidi_, {}), pendingGeneration_, pendingFrames_);
+}
+
+void SdlMedia::startTuneLocked(const QByteArray& midi, std::uint64_t generation, std::int64_t frames)
+{
+    // Every tune starts from a fresh synthesiser state, as if it had its own.
+    api().fluid_synth_system_reset(synth_);
+    player_ = api().new_fluid_player(synth_);
+    if (!player_) return;
+    playingMidi_ = midi;  // kept alive while the player may read it
+    if (api().fluid_player_add_mem(player_, playingMidi_.constData(), std::size_t(playingMidi_.size())) != FLUID_OK ||
+        api().fluid_player_play(player_) != FLUID_OK) {
+        api().delete_fluid_player(player_);
+        player_ = nullptr;
+        return;
+    }
+    playing_ = generation;
+    tuneFrames_ = frames;
+    framesMixed_ = 0;
+}
+
+void SdlMedia::freeSynthLocked()
+{
+    if (player_) api().delete_fluid_player(player_);
+    player_ = nullptr;
+    if (synth_) api().delete_fluid_synth(synth_);
+    synth_ = nullptr;
+    if (settings_) api().delete_fluid_settings(settings_);
+    settings_ = nullptr;
+    playing_ = 0;
+    pendingMidi_.clear();
+    playingMidi_.clear();
+}
+
+void SdlMedia::mixMusic(void* self, unsigned char* stream, int bytes)
+{
+    // Audio thread. The stream holds silence; the effect is mixed on top after us.
+    auto* media = static_cast<SdlMedia*>(self);
+    std::lock_guard lock(media->lock_);
+    if (!media->player_) return;  // nothing to render: no cost
+    const int channels = media->channels_;
+    const int frames = bytes / (channels * kBytesPerSample);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    if (channels == 2) {
+        api().fluid_synth_write_s16(media->synth_, frames, out, 0, 2, out, 1, 2);
+    } else {
+        std::vector<std::int16_t>& lr = media->stereo_;
+        lr.resize(std::size_t(frames) * 2);
+        api().fluid_synth_write_s16(media->synth_, frames, lr.data(), 0, 2, lr.data(), 1, 2);
+        for (int i = 0; i < frames; ++i) {
+            std::int16_t* frame = out + std::size_t(i) * std::size_t(channels);
+            if (channels == 1) {
+                frame[0] = std::int16_t((lr[2 * std::size_t(i)] + lr[2 * std::size_t(i) + 1]) / 2);
+            } else {
+                frame[0] = lr[2 * std::size_t(i)];
+                frame[1] = lr[2 * std::size_t(i) + 1];
+            }
+        }
+    }
+    media->framesMixed_ += frames;
+    if (media->playing_ == 0) return;
+    // The end counts from the tune's written length, not from the last notes'
+    // decay; without a known length the player running out is the end.
+    const bool ended = media->tuneFrames_ > 0 ? media->framesMixed_ >= media->tuneFrames_
+                                              : api().fluid_player_get_status(media->player_) == FLUID_PLAYER_DONE;
+    if (ended) media->reportEnd(std::exchange(media->playing_, 0));
+}
+
+void SdlMedia::reportEnd(std::uint64_t generation)
+{
     QMetaObject::invokeMethod(
         context_.get(),
         [this, generation] {
             // A play or stop since then makes this end stale.
             if (generation != generation_) return;
             const QString ended = tune_;
-            haltTune();  // the mixer may still be rendering the last notes' decay
+            haltTune();  // the synthesiser may still be rendering the last notes' decay
             if (onTuneEnded) onTuneEnded(ended);
         },
         Qt::QueuedConnection);
 }
 
-void SdlMedia::musicFinished()
-{
-    // Audio thread, inside the mixer: nothing here may call the mixer.
-    if (SdlMedia* self = g_open.load()) self->reportEnd();
-}
-
-void SdlMedia::postMix(void* self, unsigned char*, int bytes)
-{
-    // Audio thread: counts the frames of the tune mixed so far.
-    auto* media = static_cast<SdlMedia*>(self);
-    const std::int64_t limit = media->tuneFrames_.load();
-    if (limit <= 0 || media->playing_.load() == 0) return;
-    const std::int64_t frames = bytes / media->bytesPerFrame_;
-    if (media->framesMixed_.fetch_add(frames) + frames >= limit) media->reportEnd();
-}
-
 std::unique_ptr<Media> openAudio()
 {
-    if (g_open.load()) {
+    if (!loadSoundLibraries()) {
+        sayNoSound("нет библиотек SDL2_mixer и FluidSynth");
+        return std::make_unique<SilentMedia>();
+    }
+    if (g_open.exchange(true)) {
         sayNoSound("устройство уже занято этой игрой");
         return std::make_unique<SilentMedia>();
     }
     // Qt handles Ctrl+C and friends; SDL must not take them over.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        sayNoSound(SDL_GetError());
+    api().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (api().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        sayNoSound(api().SDL_GetError());
+        g_open.store(false);
         return std::make_unique<SilentMedia>();
     }
-    // Without this the mixer looks for a soundfont of its own and finds none.
-    Mix_SetSoundFonts(BITOPLAV_SOUNDFONT);
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(SdlMedia::kFrequency, AUDIO_S16SYS, SdlMedia::kChannels, 1024) != 0) {
-        sayNoSound(Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<SilentMedia>();
+    std::unique_ptr<SdlMedia> media(new SdlMedia());
+    if (!media->openDevice()) {
+        sayNoSound(api().SDL_GetError());
+        return std::make_unique<SilentMedia>();  // media's end quits the subsystem and frees the slot
     }
-    Mix_AllocateChannels(1);
-    Mix_VolumeMusic(kMusicVolume);
-
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    std::unique_ptr<SdlMedia> media(new SdlMedia(frequency, channels * SDL_AUDIO_BITSIZE(format) / 8));
-    g_open.store(media.get());
-    Mix_HookMusicFinished(&SdlMedia::musicFinished);
-    Mix_SetPostMix(&SdlMedia::postMix, media.get());
+    // Opened now, so a missing device shows at start; closed again if nothing plays.
+    media->armIdleClose(media->idleCloseMs_);
     return media;
 }
 

@@ -1,18 +1,32 @@
 #pragma once
-// The real sound: WAV effects and MIDI tunes through SDL2_mixer, the tunes
-// rendered by FluidSynth with Debian's General MIDI soundfont.
+// The real sound: WAV effects through SDL2_mixer, MIDI tunes rendered by one
+// FluidSynth synthesiser with Debian's General MIDI soundfont into the
+// mixer's music stream.
+//
+// What it costs only while it is used: the soundfont is loaded on a worker
+// thread when the first tune is asked for (the interface never waits for it),
+// every tune after that plays on the same synthesiser, and when nothing has
+// played for a while the audio device is closed and the synthesiser let go,
+// so a quiet game does not wake up for the sound card. The next sound or tune
+// opens the device again.
 
 #include "media/media.h"
 
 #include <QHash>
 #include <QString>
-#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 class QObject;
+class QTimer;
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_player_t;
 
 namespace bp {
 
@@ -23,6 +37,8 @@ public:
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 2;
     static constexpr int kBytesPerSample = 2;
+    // How long the device stays open after the last sound or tune has ended.
+    static constexpr int kIdleCloseMs = 3000;
 
     // Use openAudio(); only one may exist at a time, the mixer is process-wide.
     SdlMedia(const SdlMedia&) = delete;
@@ -34,39 +50,69 @@ public:
     void stopTune() override;
     QString currentTune() const override { return tune_; }
 
+    // Whether the audio device is open now, and how long it stays open with
+    // nothing playing (tests shorten or lengthen it).
+    bool deviceOpen() const { return open_; }
+    void setIdleCloseMs(int ms) { idleCloseMs_ = ms; }
+
 private:
-    SdlMedia(int frequency, int bytesPerFrame);
+    SdlMedia();
     friend std::unique_ptr<Media> openAudio();
 
-    void haltTune();
-    void loadSpare(const QString& path);
-    // Both run on the audio thread.
-    static void musicFinished();
-    static void postMix(void* self, unsigned char* stream, int bytes);
-    void reportEnd();
+    // Both on the GUI thread; false when the device cannot be opened.
+    bool openDevice();
+    void closeDevice();
+    void waitForClose();
+    void armIdleClose(int afterMs);
+    void closeIfIdle();
 
-    // Queued calls of the audio thread land on this object, so they die with it.
+    void haltTune();
+    void loadSynth(int frequency);  // worker thread
+    // With lock_ held: starts the tune on the loaded synthesiser.
+    void startTuneLocked(const QByteArray& midi, std::uint64_t generation, std::int64_t frames);
+    void freeSynthLocked();
+    // Audio thread: renders the tune into the mixer's music stream.
+    static void mixMusic(void* self, unsigned char* stream, int bytes);
+    void reportEnd(std::uint64_t generation);
+
+    // Queued calls of the other threads land on this object, so they die with it.
     std::unique_ptr<QObject> context_;
-    const int frequency_;
-    const int bytesPerFrame_;
+    std::unique_ptr<QTimer> idleTimer_;
+    int idleCloseMs_ = kIdleCloseMs;
+    bool open_ = false;
+    int frequency_ = kFrequency;
+    int channels_ = kChannels;
     QHash<QString, Mix_Chunk*> chunks_;
-    _Mix_Music* music_ = nullptr;
-    // A second, unplayed copy of the last tune's file, loaded while it plays:
-    // restarting a looping tune then needs no load and leaves no gap.
-    _Mix_Music* spare_ = nullptr;
-    QString sparePath_;
     QString tune_;
     // Bumped by every play and stop (GUI thread): an end reported for an older
     // generation is stale and dropped.
     std::uint64_t generation_ = 0;
-    // The generation of the tune the mixer is playing, 0 while nothing should
-    // report an end. The audio thread takes it with exchange(0).
-    std::atomic<std::uint64_t> playing_{0};
-    // The tune's written length in frames (0 when unknown: then the mixer's
-    // own, later, end report is the one) and the frames mixed since it started.
-    std::atomic<std::int64_t> tuneFrames_{0};
-    std::atomic<std::int64_t> framesMixed_{0};
+    std::thread loader_;
+    std::thread closer_;
+
+    // Shared by the GUI, loader and audio threads, under lock_.
+    std::mutex lock_;
+    _fluid_hashtable_t* settings_ = nullptr;
+    _fluid_synth_t* synth_ = nullptr;
+    _fluid_player_t* player_ = nullptr;
+    bool loading_ = false;
+    // A tune asked for while the soundfont is still loading.
+    QByteArray pendingMidi_;
+    QByteArray playingMidi_;
+    std::uint64_t pendingGeneration_ = 0;
+    std::int64_t pendingFrames_ = 0;
+    // The generation of the tune being rendered, 0 once its end is reported
+    // or when none plays; its written length in frames (0 when unknown: then
+    // the player running out is the end) and the frames rendered so far.
+    std::uint64_t playing_ = 0;
+    std::int64_t tuneFrames_ = 0;
+    std::int64_t framesMixed_ = 0;
+    std::vector<std::int16_t> stereo_;  // for a device that is not stereo
 };
+
+// Loads SDL2_mixer and FluidSynth (once; any thread may, openAudio does);
+// false when they are missing.
+bool loadSoundLibraries();
 
 // Opens the audio device. With none to open, says so in one line on standard
 // error and returns a SilentMedia: the game never fails to start for lack of sound.

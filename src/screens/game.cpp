@@ -28,11 +28,13 @@ void Game::create(Form*& slot, int formNumber)
     screens_[static_cast<std::size_t>(formNumber)] = slot;
 }
 
-Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaArg)
+Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaArg,
+           const std::function<void(Game&)>& mainWindowBuilt)
     : platform(*platformArg), media(*mediaArg), platformOwner_(std::move(platformArg)),
       mediaOwner_(std::move(mediaArg))
 {
     form1 = new TForm1(*this);
+    if (mainWindowBuilt) mainWindowBuilt(*this);
     // The dialog screens, each once, in form-number order; their creation handlers run now.
     create(form2, 2);
     create(form3, 3);

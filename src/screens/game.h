@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -38,7 +39,10 @@ class Game {
 public:
     // Start-up: the main window (its FormCreate gives the state its start
     // values), then each dialog screen once, in form-number order.
-    Game(std::unique_ptr<Platform> platform, std::unique_ptr<Media> media);
+    // `mainWindowBuilt` runs between the two: the program shows its first
+    // window there, before the screens it does not need yet are built.
+    Game(std::unique_ptr<Platform> platform, std::unique_ptr<Media> media,
+         const std::function<void(Game&)>& mainWindowBuilt = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -4,11 +4,15 @@
 // Pictures are stored at twice their display size so they stay sharp on 2x
 // screens: the picture is shown at the size that fits the control (never
 // enlarged), drawn from a smoothly scaled copy that matches the screen's
-// device-pixel ratio.
+// device-pixel ratio. A picture is decoded when it is first drawn (or asked
+// for), not when its screen is built: most screens are built at start-up and
+// shown much later, if ever.
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <functional>
+#include <future>
 
 namespace bp {
 
@@ -20,6 +24,13 @@ public:
 
     // The size the picture is shown at, in logical pixels (empty without a picture).
     QSize pictureSize() const { return shownSize_; }
+    // The picture as stored, its device-pixel ratio set to the one it is
+    // shown at; decodes it if it has not been drawn yet. Null without one.
+    QPixmap picture();
+    bool decoded() const { return decoded_; }
+    // Decodes the picture, and scales it for the screen, on a worker thread
+    // now, so that its first showing does not wait for it.
+    void prepare();
 
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
@@ -33,6 +44,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    struct Prepared {
+        QImage source;
+        QImage scaled;
+    };
+    void decode();
+    static QImage scaledFor(const QImage& source, QSize device);
+
+    QString resource_;
+    bool decoded_ = false;
+    std::shared_future<Prepared> preparing_;
     QPixmap source_;
     QSize shownSize_;
     QPixmap scaled_;  // source_ scaled for the device-pixel ratio it was last drawn at

@@ -15,7 +15,9 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, int x
 {
     installAccessibility();
     setObjectName(name);
+    ownFontChange_ = true;
     setFont(courier(pixelSize));
+    ownFontChange_ = false;
     setTextColour(this, kLimeText);
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
@@ -32,14 +34,16 @@ void Label::setCaption(const QString& caption)
 
 void Label::setFontSize(int pixelSize, bool bold, bool italic)
 {
+    ownFontChange_ = true;
     setFont(courier(pixelSize, bold, italic));
+    ownFontChange_ = false;
     adjustSize();
 }
 
 void Label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) adjustSize();
+    if (event->type() == QEvent::FontChange && !ownFontChange_) adjustSize();
 }
 
 bool Label::actsAsButton() const

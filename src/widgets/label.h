@@ -37,6 +37,9 @@ protected:
 private:
     bool pressed_ = false;
     bool focusForClicks_ = false;  // the Tab stop was given for the clicks, not by the screen
+    // While the label sets its own font it sizes itself once afterwards, not
+    // on the font change too (screens build hundreds of labels at start-up).
+    bool ownFontChange_ = false;
 };
 
 }  // namespace bp

@@ -1,0 +1,101 @@
+#include "app/startup.h"
+
+#include "media/late_media.h"
+#include "media/sdl_media.h"
+#include "platform/qt_platform.h"
+#include "platform/qt_translations.h"
+#include "screens/game.h"
+#include "screens/main_window.h"
+#include "screens/welcome.h"
+#include "widgets/image.h"
+#include "widgets/look.h"
+#include "widgets/panel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <thread>
+
+namespace bp {
+
+namespace {
+
+// Shows the name entry and lets the window system draw it before anything
+// else is built. Only window-system events run meanwhile: a key pressed this
+// early waits until the game is complete.
+void showFirstWindow(TForm1& main)
+{
+    main.show();
+    main.Edit1->setFocus();
+    QWindow* window = main.windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    // Painted and sent when its first expose is handled; a second pass sends it.
+    while (window && !window->isExposed() && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The pictures a game start shows (the main window's logo, the welcome's) are
+// decoded on workers, and the texts of both screens drawn once off-screen, while
+// the player types a name: pressing "Ввести" then waits for neither.
+void prepareGameStart(Game& g)
+{
+    g.form1->Logo->prepare();
+    g.form18->Image1->prepare();
+    QTimer::singleShot(100, g.form1, [&g] {
+        QImage scratch;
+        const auto children = g.form1->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* w : children) {
+            if (w == static_cast<QWidget*>(g.form1->Panel1) || w == static_cast<QWidget*>(g.form1->Logo)) continue;
+            scratch = QImage(w->size(), QImage::Format_ARGB32_Premultiplied);
+            w->render(&scratch);
+        }
+        scratch = QImage(g.form18->size(), QImage::Format_ARGB32_Premultiplied);
+        g.form18->render(&scratch, QPoint(), QRegion(), QWidget::DrawChildren);
+    });
+}
+
+}  // namespace
+
+std::unique_ptr<Game> startProgram(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Битоплав"));
+    // Window captions are the game's own: no " — Битоплав" appended by the desktop.
+    QGuiApplication::setApplicationDisplayName(QString());
+    // The menu entry's name: the desktop matches the window to it (its icon, its launcher).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bitoplav.bitoplav"));
+    // The window's own icon too, for desktops that read it from the window (loaded when first drawn).
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/64x64/apps/io.github.bitoplav.bitoplav.png"));
+    icon.addFile(QStringLiteral(":/icons/256x256/apps/io.github.bitoplav.bitoplav.png"));
+    QApplication::setWindowIcon(icon);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installFontSubstitutions();
+    if (!installQtTranslations(app))
+        std::fputs("Битоплав: русские тексты Qt не найдены (пакет qt6-translations-l10n), кнопки будут по-английски\n",
+                   stderr);
+
+    // The sound is opened once the first window is out, its libraries loaded
+    // on a worker while the other screens are built; the intro's effect,
+    // asked for by then, plays at that moment.
+    auto late = std::make_unique<LateMedia>();
+    LateMedia& media = *late;
+    std::thread soundLibraries;
+    auto game = std::make_unique<Game>(std::make_unique<QtPlatform>(), std::move(late), [&](Game& g) {
+        showFirstWindow(*g.form1);
+        soundLibraries = std::thread([] { loadSoundLibraries(); });
+    });
+    if (soundLibraries.joinable()) soundLibraries.join();
+    media.attach(openAudio());
+    prepareGameStart(*game);
+    return game;
+}
+
+}  // namespace bp

@@ -110,7 +110,8 @@ private:
     std::vector<std::int16_t> stereo_;  // for a device that is not stereo
 };
 
-// Loads SDL2_mixer and FluidSynth (once; any thread may, openAudio does);
+// Loads SDL2 and SDL2_mixer (once; any thread may, openAudio does; FluidSynth
+// follows with the first tune);
 // false when they are missing.
 bool loadSoundLibraries();
 

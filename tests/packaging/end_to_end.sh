@@ -17,15 +17,7 @@ done
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is not installed (package at-spi2-core)"
 /usr/bin/python3 -c 'import dbus' 2>/dev/null || skip "Python's D-Bus module is not installed (package python3-dbus)"
 
-dir=$(mktemp -d)
-xvfb= wm=
-cleanup() {
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../desktop/private_desktop.sh"
 fail() { echo "FAILED: $*"; exit 1; }
 
 # --- the install
@@ -55,18 +47,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop" | head
 exec_line=$(echo "$exec_line" | sed 's/ *%[fFuUdDnNickvm]//g')
 
 # --- a private desktop
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$dir/display" ] && break; sleep 0.05; done
-[ -s "$dir/display" ] || { cat "$dir/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$dir/display")"
-openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat "$dir/openbox.log"; fail "openbox did not start"; }
+start_private_desktop || fail "no private desktop"
 
 # A home of its own, so parallel runs share no accessibility bus socket.
 mkdir -p "$dir/home" "$dir/run"

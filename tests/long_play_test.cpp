@@ -107,14 +107,13 @@ private:
         return w == f.Button2 || w == f.Button5 || w == f.Button6;
     }
 
-    TestGame& t_;
     void saveAndLoadBack();
-    // The last steps, to tell what led to a failure.
+    // Remembers the last steps, to tell what led to a failure.
     void note(const QWidget& window, const QString& what);
-    QStringList trail_;
 
+    TestGame& t_;
     LcgRandom& player_;
-    int depth_ = 0;
+    QStringList trail_;
     QTemporaryDir files_;
     QString savePath_;
     QString laterGame_;
@@ -187,7 +186,6 @@ void Monkey::actOnDialog(QDialog& d)
 {
     ++dialogs;
     if (shownByName) ++(*shownByName)[d.objectName()];
-    ++depth_;
     note(d, QStringLiteral("shown"));
     const QString name = d.objectName();
     for (int k = player_.next(12); k > 0 && d.isVisible() && !programOver(); --k) {
@@ -213,7 +211,6 @@ void Monkey::actOnDialog(QDialog& d)
         ADD_FAILURE() << "no way out of " << name.toStdString() << "; pressable: " << names.join(' ').toStdString();
         d.hide();
     }
-    --depth_;
 }
 
 void Monkey::saveAndLoadBack()

@@ -183,8 +183,21 @@ void TForm7::setIdleControlsReachable(bool reachable)
 
 void TForm7::boardDestroyed()
 {
-    setNameBoxLocked(false);
-    Button1->setText(kCreate);
+    showOwnBoard(false);
+}
+
+void TForm7::showOwnBoard(bool exists)
+{
+    setNameBoxLocked(exists);
+    Button1->setText(exists ? kDemolish : kCreate);
+}
+
+void TForm7::showFigures()
+{
+    const GameState& s = game.state;
+    Label9->setCaption(QStringLiteral("Закачали: %1Mb").arg(s.Uploaded));
+    Label10->setCaption(QStringLiteral("Забрали: %1Mb").arg(s.Downloaded));
+    Label11->setCaption(QStringLiteral("Ваш статус: ") + s.BBSStatus);
 }
 
 void TForm7::FormCreate()
@@ -225,13 +238,11 @@ void TForm7::Button1Click()
     GameState& s = game.state;
     game.sound(QStringLiteral("yes.wav"));
     if (s.BBS == kNone) {
-        setNameBoxLocked(true);
-        Button1->setText(kDemolish);
+        showOwnBoard(true);
         s.BBS = Edit1->text();
         s.Bonus = add32(s.Bonus, 2);
     } else {
-        setNameBoxLocked(false);
-        Button1->setText(kCreate);
+        showOwnBoard(false);
         s.BBS = kNone;
         s.Bonus = sub32(s.Bonus, 3);
     }
@@ -435,7 +446,7 @@ void TForm7::downloadFinished()
     s.Soft = add32(s.Soft, amount);
     // The megabytes taken from the board, counted over every download.
     s.Downloaded = add32(s.Downloaded, amount);
-    Label10->setCaption(QStringLiteral("Забрали: %1Mb").arg(s.Downloaded));
+    showFigures();
     game.form1->showSoft();
     if (s.Soft < 120) s.Bonus = add32(s.Bonus, Random(4));
 }
@@ -450,20 +461,18 @@ void TForm7::uploadFinished()
     Label8->setLeft(16);
     s.Uploaded = add32(s.Uploaded, amount);
     Label8->setCaption(QStringLiteral("Вы закачали %1 мегабайт софта на BBS").arg(amount));
-    Label9->setCaption(QStringLiteral("Закачали: %1Mb").arg(s.Uploaded));
     Button6->setEnabled(false);
     if (s.Uploaded >= 7 && s.Uploaded <= 10) {
         s.BBSStatus = board::Average;
-        Label11->setCaption(QStringLiteral("Ваш статус: ") + s.BBSStatus);
         if (BBSMidBonusDue) s.Bonus = add32(s.Bonus, 5);
         BBSMidBonusDue = false;
     }
     if (s.Uploaded >= 11) {
         s.BBSStatus = board::High;
-        Label11->setCaption(QStringLiteral("Ваш статус: ") + s.BBSStatus);
         if (BBSHighBonusDue) s.Bonus = add32(s.Bonus, 10);
         BBSHighBonusDue = false;
     }
+    showFigures();
 }
 
 }  // namespace bp

@@ -86,13 +86,18 @@ public:
     // A virus destroyed the own board: the name box and the create button
     // are back to "no board" (the virus itself resets BBS and Lab_BBS).
     void boardDestroyed();
-    // Locks the name box (a board exists) or frees it again.
-    void setNameBoxLocked(bool locked);
+    // The name box and the create button as a board exists or not: locked
+    // beside "Снести BBS", or free beside "Создать свою".
+    void showOwnBoard(bool exists);
+    // The transfer figures and the board status from the game state.
+    void showFigures();
 
     void modalShown() override { FormCreate(); }
 
 private:
     bool hasEquipment() const;
+    // Locks the name box (a board exists) or frees it again.
+    void setNameBoxLocked(bool locked);
     // While the terminal panel covers the idle controls, the keyboard cannot
     // reach them either (Tab to "Вернуться" would abandon a transfer).
     void setIdleControlsReachable(bool reachable);

@@ -34,18 +34,8 @@ const QString kTuneOne = QStringLiteral("Музон №1");
 // Lab_Work after a load: the job and its pay; a text off the table leaves the label alone.
 QString workLabel(const QString& work)
 {
-    struct Row {
-        const QString& work;
-        const char16_t* pay;
-    };
-    const Row rows[] = {
-        {job::Unemployed, u" /0$ в день"},   {job::Operator, u" /5$ в день"},
-        {job::SysAdmin, u" /20$ в день"},    {job::WebDesigner, u" /50$ в день"},
-        {job::Programmer, u" /70$ в день"},  {job::FbiAgent, u" /200$ в день"},
-    };
-    for (const Row& r : rows)
-        if (r.work == work) return work + QString::fromUtf16(r.pay);
-    return QString();
+    if (work != job::Unemployed && !isPaidJob(work)) return QString();
+    return work + QStringLiteral(" /%1$ в день").arg(dailyPay(work).pay);
 }
 
 // How many of the jobs' buttons (from Button2 on) a status opens after a load.
@@ -425,20 +415,12 @@ void TForm16::VisualRestore()
     QPushButton* const tools[] = {sw.Button5, sw.Button6, sw.Button7, sw.Button8};
     for (QPushButton* b : systems) b->setEnabled(true);
     for (QPushButton* b : tools) b->setEnabled(true);
-    int systemsDone = 0;
-    if (s.Systema == os::Win95) systemsDone = 1;
-    if (s.Systema == os::Win98) systemsDone = 2;
-    if (s.Systema == os::WinNT) systemsDone = 3;
-    if (s.Systema == os::Os2Warp) {
-        systemsDone = 4;
-        game.platform.beep();
-    }
+    const QStringList systemLadder{os::Win95, os::Win98, os::WinNT, os::Os2Warp};
+    const QStringList toolLadder{tool::Pascal, tool::Assembler, tool::VisualBasic, tool::Delphi};
+    const int systemsDone = int(systemLadder.indexOf(s.Systema)) + 1;  // 0 for none
+    const int toolsDone = int(toolLadder.indexOf(s.Language)) + 1;
     for (int i = 0; i < systemsDone; ++i) systems[i]->setEnabled(false);
-    int toolsDone = 0;
-    if (s.Language == tool::Pascal) toolsDone = 1;
-    if (s.Language == tool::Assembler) toolsDone = 2;
-    if (s.Language == tool::VisualBasic) toolsDone = 3;
-    if (s.Language == tool::Delphi) toolsDone = 4;
+    if (s.Systema == os::Os2Warp) game.platform.beep();
     for (int i = 0; i < toolsDone; ++i) tools[i]->setEnabled(false);
     const QString absent = QStringLiteral("Отсутствует");
     sw.Label4->setCaption(s.Systema == kNone ? absent : s.Systema);
@@ -452,17 +434,9 @@ void TForm16::VisualRestore()
 
     // The board: a loaded game without a board may be given one again.
     TForm7& bbs = *game.form7;
-    if (s.BBS != kNone) {
-        bbs.setNameBoxLocked(true);
-        bbs.Edit1->setText(s.BBS);
-        bbs.Button1->setText(QStringLiteral("Снести BBS"));
-    } else {
-        bbs.setNameBoxLocked(false);
-        bbs.Button1->setText(QStringLiteral("Создать свою"));
-    }
-    bbs.Label10->setCaption(QStringLiteral("Забрали: %1Mb").arg(s.Downloaded));
-    bbs.Label9->setCaption(QStringLiteral("Закачали: %1Mb").arg(s.Uploaded));
-    bbs.Label11->setCaption(QStringLiteral("Ваш статус: ") + s.BBSStatus);
+    bbs.showOwnBoard(s.BBS != kNone);
+    if (s.BBS != kNone) bbs.Edit1->setText(s.BBS);
+    bbs.showFigures();
 
     // The promotion dialog: its ordinary face, or the face of a game already
     // won, so that the clock does not hold the final promotion a second time.

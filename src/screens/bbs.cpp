@@ -236,6 +236,9 @@ void TForm7::Button1Click()
 {
     if (!hasEquipment()) return;
     GameState& s = game.state;
+    // A board named like "no board" would be none: the next click would
+    // create it again, 2 points each time. That name creates nothing.
+    if (s.BBS == kNone && Edit1->text() == kNone) return;
     game.sound(QStringLiteral("yes.wav"));
     if (s.BBS == kNone) {
         showOwnBoard(true);

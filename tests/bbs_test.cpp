@@ -337,7 +337,8 @@ TEST_F(Bbs, ABusyLineBlinksUntilItsConnectTick)
             tickTo(tick);
             shown.push_back(!f.Label6->isHidden());
         }
-        EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false, true}));
+        // Shown and then toggled within tick 40 itself: it goes dark at once.
+        EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false}));
         tickTo(69);
         EXPECT_EQ(f.Label6->Caption(), QStringLiteral("Busy"));
         EXPECT_TRUE(f.Panel3->isHidden());

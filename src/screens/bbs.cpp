@@ -292,9 +292,6 @@ void TForm7::Timer1Timer()
     if (t == 30) Label5->show();
     if (t >= 21 && t <= 28) Label4->setCaption(QStringLiteral("ATDT ") + kPhoneNumber.left(t - 20));
 
-    // A busy line blinks from the tick after it was found busy.
-    const bool wasBusy = Label6->Caption() == kBusy;
-    if (wasBusy) Label6->setVisible(Label6->isHidden());
     if (t == 40) {
         Randomize();
         if (Random(3) != 2) {
@@ -303,7 +300,10 @@ void TForm7::Timer1Timer()
             setCaption(QStringLiteral("Занято, но можно немного подождать"));
         }
     }
+    // A busy line blinks from the very tick it was found busy, so it goes
+    // dark at once.
     const bool busy = Label6->Caption() == kBusy;
+    if (busy) Label6->setVisible(Label6->isHidden());
     if ((t == 40 && !busy) || (t == BBSConnectTick && busy)) {
         Label6->setCaption(QStringLiteral("Conecting"));
         setCaption(QStringLiteral("Соединяемся..."));

@@ -97,7 +97,7 @@ struct Player {
 struct RunningScreen {
     const char* name;
     QString form;
-    std::function<void(Player&)> open;   // as the player opens it (a screen, or a state the screen reads)
+    std::function<void(Player&)> open;   // opens it as the player does, with what it needs
     std::function<void(Player&)> start;  // inside: starts the timed work, at least a second from its end
     std::function<bool(Player&)> done;   // the timed work is over
     std::function<void(Figures&)> effect;
@@ -105,22 +105,32 @@ struct RunningScreen {
     bool attackCanOpen = true;           // the clock sends no virus attack over a running scan
 };
 
+// The break-in terminal as "Рискнем" opens it, with the cracker and the
+// access program owned and `task` taken.
+void openTerminalFor(Player& p, Integer HackerState::*task)
+{
+    p.h.ProgCracker = 1;
+    p.h.ProgAccess = 1;
+    p.h.*task = task::Taken;
+    p.t.platform.runModal(*p.t.game.form11);
+}
+
+void dialAndPlay(Player& p, const std::vector<Move>& moves)
+{
+    TerminalPlayer player{p.t};
+    player.dial();
+    player.play(moves);
+}
+
 const std::vector<RunningScreen>& runningScreens()
 {
     static const std::vector<RunningScreen> screens{
         {"a break-in's download", QStringLiteral("Form11"),
          [](Player& p) {
-             p.h.ProgCracker = 1;
-             p.h.ProgAccess = 1;
              p.h.HackerPro = 1;
-             p.h.ProTask1 = task::Taken;
-             p.t.platform.runModal(*p.t.game.form11);
+             openTerminalFor(p, &HackerState::ProTask1);
          },
-         [](Player& p) {
-             TerminalPlayer player{p.t};
-             player.dial();
-             player.play({Apply{1}, Apply{2}, Press{3}});  // the gauge runs for 12.5 s
-         },
+         [](Player& p) { dialAndPlay(p, {Apply{1}, Apply{2}, Press{3}}); },  // the gauge runs for 12.5 s
          [](Player& p) { return p.h.ProDone1 == 1; },
          [](Figures& f) {
              f.Money += 30;
@@ -129,17 +139,8 @@ const std::vector<RunningScreen>& runningScreens()
          [](Player& p) { p.t.game.form11->Button1->click(); }},
 
         {"a break-in's countdown running out", QStringLiteral("Form11"),
-         [](Player& p) {
-             p.h.ProgCracker = 1;
-             p.h.ProgAccess = 1;
-             p.h.Task2 = task::Taken;
-             p.t.platform.runModal(*p.t.game.form11);
-         },
-         [](Player& p) {
-             TerminalPlayer player{p.t};
-             player.dial();
-             player.play({Apply{1}});  // "Банк NMN" wants its masking within 20 s
-         },
+         [](Player& p) { openTerminalFor(p, &HackerState::Task2); },
+         [](Player& p) { dialAndPlay(p, {Apply{1}}); },  // "Банк NMN" wants its masking within 20 s
          [](Player& p) { return p.t.game.form11->Panel2->Caption() == QStringLiteral("Задание успешно провалено"); },
          [](Figures& f) { f.Money -= 50; },
          [](Player& p) { p.t.game.form11->Button1->click(); }},

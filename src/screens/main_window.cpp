@@ -403,7 +403,7 @@ void TForm1::Button1Click()
     centreOnScreen();
     setFocus();
 
-    openScreen(game.screen(18));
+    openScreen(game.screen(Form::Welcome));
     if (closing_) return;
     Timer1->setEnabled(true);
 }
@@ -425,14 +425,14 @@ void TForm1::Panel9Click()
     game.state.EmocTimer = 0;
     game.state.SearchTarget = 1;
     click();
-    openScreen(game.screen(15));
+    openScreen(game.screen(Form::OfferSearch));
 }
 
 void TForm1::Panel10Click()
 {
     game.state.EmocTimer = 0;
     click();
-    openScreen(game.screen(4));
+    openScreen(game.screen(Form::Software));
 }
 
 void TForm1::Panel11Click()
@@ -440,7 +440,7 @@ void TForm1::Panel11Click()
     game.state.EmocTimer = 0;
     click();
     if (game.state.Status != status::Newbie)
-        openScreen(game.screen(10));
+        openScreen(game.screen(Form::HackerHub));
     else
         Notice(QStringLiteral("Вы должны иметь статус"), QStringLiteral("не ниже Юзера"));
 }
@@ -449,7 +449,7 @@ void TForm1::Panel12Click()
 {
     game.state.EmocTimer = 0;
     click();
-    openScreen(game.screen(7));
+    openScreen(game.screen(Form::Bbs));
 }
 
 void TForm1::Panel13Click()
@@ -457,14 +457,14 @@ void TForm1::Panel13Click()
     game.state.EmocTimer = 0;
     game.state.SearchTarget = 2;
     click();
-    openScreen(game.screen(15));
+    openScreen(game.screen(Form::OfferSearch));
 }
 
 void TForm1::Panel14Click()
 {
     game.state.EmocTimer = 0;
     click();
-    openScreen(game.screen(5));
+    openScreen(game.screen(Form::Entertainment));
 }
 
 std::array<Panel*, 6> TForm1::activityPanels() const
@@ -640,25 +640,25 @@ void TForm1::MediaPlayer3Notify() {}
 void TForm1::N10Click()
 {
     game.sound(QStringLiteral("click.wav"));
-    openScreen(game.screen(12));
+    openScreen(game.screen(Form::ShortNote));
 }
 
 void TForm1::N9Click()
 {
     game.sound(QStringLiteral("click.wav"));
-    openScreen(game.screen(13));
+    openScreen(game.screen(Form::Description));
 }
 
 void TForm1::N16Click()
 {
     game.sound(QStringLiteral("click.wav"));
-    openScreen(game.screen(14));
+    openScreen(game.screen(Form::GameInfo));
 }
 
 void TForm1::N8Click()
 {
     game.sound(QStringLiteral("intro.wav"));
-    openScreen(game.screen(2));
+    openScreen(game.screen(Form::About));
 }
 
 // ---------------------------------------------------------------- keys
@@ -829,7 +829,7 @@ QString TForm1::promotionSecondLine() const
 
 void TForm1::runVirusAttackDialog()
 {
-    QDialog* attack = game.screen(9);
+    QDialog* attack = game.screen(Form::VirusAttack);
     if (attack && !closing_)
         game.platform.runModal(*attack);
     else
@@ -854,7 +854,7 @@ bool TForm1::antivirusScanShowing() const
 
 bool TForm1::softwareScreenOpen() const
 {
-    const QDialog* software = game.screen(4);
+    const QDialog* software = game.screen(Form::Software);
     return software && software->isVisible();
 }
 

@@ -129,15 +129,6 @@ const std::array<ExchangeDeal, 6>& exchangeDeals()
     return deals;
 }
 
-QPushButton* sectionButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
-{
-    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    return button;
-}
-
 Panel* subViewPanel(QWidget* parent, const QString& name)
 {
     Panel* panel = new Panel(parent, name, 5, 43, 305, 86);
@@ -152,11 +143,11 @@ Panel* subViewPanel(QWidget* parent, const QString& name)
 TForm10::TForm10(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Form10"), kCaption, 315, 184), game(g)
 {
     Image1 = new Image(this, QStringLiteral("Image1"), QStringLiteral("hacker_hub.jpg"), 8, 8, 140, 89);
-    Button1 = sectionButton(this, QStringLiteral("Button1"), kLeave, 40, 104, 81, 25);
-    Button8 = sectionButton(this, QStringLiteral("Button8"), QStringLiteral("Программы"), 160, 8, 145, 25);
-    Button2 = sectionButton(this, QStringLiteral("Button2"), QStringLiteral("Доска обьявлений"), 160, 46, 145, 25);
-    Button3 = sectionButton(this, QStringLiteral("Button3"), QStringLiteral("Обмен программами"), 160, 75, 145, 25);
-    Button4 = sectionButton(this, QStringLiteral("Button4"), QStringLiteral("Взлом систем"), 160, 104, 145, 25);
+    Button1 = makeBoldButton(this, QStringLiteral("Button1"), kLeave, 40, 104, 81, 25);
+    Button8 = makeBoldButton(this, QStringLiteral("Button8"), QStringLiteral("Программы"), 160, 8, 145, 25);
+    Button2 = makeBoldButton(this, QStringLiteral("Button2"), QStringLiteral("Доска обьявлений"), 160, 46, 145, 25);
+    Button3 = makeBoldButton(this, QStringLiteral("Button3"), QStringLiteral("Обмен программами"), 160, 75, 145, 25);
+    Button4 = makeBoldButton(this, QStringLiteral("Button4"), QStringLiteral("Взлом систем"), 160, 104, 145, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -557,7 +548,7 @@ void TForm10::Button9Click()
     if (h.ProOffer >= 1 && h.ProOffer <= 5) *taken[h.ProOffer - 1] = task::Taken;
     h.ProOffer = 0;
     game.sound(QStringLiteral("yes.wav"));
-    if (QDialog* d = game.screen(11)) game.platform.runModal(*d);
+    if (QDialog* d = game.screen(Form::Terminal)) game.platform.runModal(*d);
     // Back to the main view; the hub itself stays open (its re-activation has
     // already rebuilt the main view and named Button1 "Вернуться", so this is
     // not a press of that button).

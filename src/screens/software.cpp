@@ -39,15 +39,6 @@ const QString kNoAntivirus = blanks(14) + QStringLiteral("Дык нет у ва�
 const QString kScanning = QStringLiteral("Идет поиск вирусов");
 const QString kScanDone = QStringLiteral("Поиск завершен");
 
-QPushButton* boldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
-{
-    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    return button;
-}
-
 // Scan progress per step by hard disk; 0 for a disk the scan does not know.
 int scanStep(const QString& disk)
 {
@@ -139,7 +130,7 @@ TForm4::TForm4(Game& g, QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         QGroupBox* box = i < 4 ? GroupBox1 : GroupBox2;
         QPushButton* button =
-            boldButton(box, QStringLiteral("Button%1").arg(i + 1), captions[i], 10, 24 + (i % 4) * 30, 165, 25);
+            makeBoldButton(box, QStringLiteral("Button%1").arg(i + 1), captions[i], 10, 24 + (i % 4) * 30, 165, 25);
         this->*products()[static_cast<std::size_t>(i)].button = button;
         connect(button, &QPushButton::clicked, this, [this, click = clicks[i]] { (this->*click)(); });
     }
@@ -158,8 +149,8 @@ TForm4::TForm4(Game& g, QWidget* parent)
     Gauge1->setFontColour(kLimeText);
     Gauge1->setFont(courier(13, true));
 
-    Button9 = boldButton(this, QStringLiteral("Button9"), QStringLiteral("Вернуться"), 300, 232, 102, 25);
-    Button11 = boldButton(this, QStringLiteral("Button11"), QStringLiteral("Антивирус"), 412, 232, 102, 25);
+    Button9 = makeBoldButton(this, QStringLiteral("Button9"), QStringLiteral("Вернуться"), 300, 232, 102, 25);
+    Button11 = makeBoldButton(this, QStringLiteral("Button11"), QStringLiteral("Антивирус"), 412, 232, 102, 25);
     for (QPushButton* b : {Button9, Button11}) {
         QPalette p = b->palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive})

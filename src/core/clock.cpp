@@ -47,15 +47,6 @@ void decayTo(QString& emoc, int floor)
         if (emoc == *kMoodLadder[rung]) emoc = *kMoodLadder[rung + 1];
 }
 
-void promote(GameState& s, ClockHost& host, const QString& status, Integer virusOdds)
-{
-    s.Status = status;
-    host.showStatus();
-    s.VirusOdds = virusOdds;
-    host.runPromotionDialog();
-    host.showCaptionFromStatus();
-}
-
 void payDailyWage(GameState& s, ClockHost& host)
 {
     const DailyPay pay = dailyPay(s.Work);
@@ -138,6 +129,15 @@ void settleMonth(GameState& s, ClockHost& host)
 }
 
 }  // namespace
+
+void promote(GameState& s, ClockHost& host, const QString& status, Integer virusOdds)
+{
+    s.Status = status;
+    host.showStatus();
+    s.VirusOdds = virusOdds;
+    host.runPromotionDialog();
+    host.showCaptionFromStatus();
+}
 
 void showNotice(GameState& s, ClockHost& host, const QString& line1, const QString& line2,
                 MessageColour colour)

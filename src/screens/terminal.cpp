@@ -62,15 +62,6 @@ Integer softAfterVirus(Integer soft)
     return soft;
 }
 
-QPushButton* boldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
-{
-    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    return button;
-}
-
 // The screen's lines: 12-pixel "Courier New", a little narrowed so that the
 // longest lines the targets write stay inside the screen.
 Label* screenLine(QWidget* parent, const QString& name, const QString& caption, int x, int y)
@@ -158,9 +149,9 @@ TForm11::TForm11(Game& g, QWidget* parent)
     Panel3->setColour(kBlack);
     Panel3->setBevelOuter(Bevel::Lowered);
     Panel3->setBevelInner(Bevel::Lowered);
-    Button3 = boldButton(Panel3, QStringLiteral("Button3"), QStringLiteral("<<"), 16, 8, 27, 25);
-    Button2 = boldButton(Panel3, QStringLiteral("Button2"), kNoPrograms, 44, 8, 261, 25);
-    Button4 = boldButton(Panel3, QStringLiteral("Button4"), QStringLiteral(">>"), 306, 8, 25, 25);
+    Button3 = makeBoldButton(Panel3, QStringLiteral("Button3"), QStringLiteral("<<"), 16, 8, 27, 25);
+    Button2 = makeBoldButton(Panel3, QStringLiteral("Button2"), kNoPrograms, 44, 8, 261, 25);
+    Button4 = makeBoldButton(Panel3, QStringLiteral("Button4"), QStringLiteral(">>"), 306, 8, 25, 25);
     for (QPushButton* b : {Button3, Button4}) b->setToolTip(QStringLiteral("Листать программы"));
     Button1 = makeButton(Panel3, QStringLiteral("Button1"), QStringLiteral("Смыться"), 16, 38, 75, 27);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -735,24 +726,16 @@ void TForm11::Button1Click()
         if (h.SysadminDone == 0) {
             game.form1->Notice(QStringLiteral("Вы достигли статуса"), QStringLiteral("Сисадмина! Поздравляю !"),
                                MessageColour::Navy);
-            s.Status = status::Sysadmin;
-            game.form1->showStatus();
-            s.VirusOdds = 330;
             addHackBonus(20);
             showHubBonus();
             s.Bonus = add32(s.Bonus, 15);
-            game.form1->runPromotionDialog();
-            game.form1->showCaptionFromStatus();
+            promote(s, *game.form1, status::Sysadmin, 330);
         }
         s.HackStatus = hackStatusFor(s.HackBonus);
         showHubStatus();
         if (s.HackBonus > 200 && s.HackBonus < 250 && s.Systema == kOs2Warp && s.Status != status::Hacker &&
             s.Status != status::FbiAgent) {
-            s.Status = status::Hacker;
-            game.form1->showStatus();
-            s.VirusOdds = 500;
-            game.form1->runPromotionDialog();
-            game.form1->showCaptionFromStatus();
+            promote(s, *game.form1, status::Hacker, 500);
         }
         h.SysadminDone = 1;
     }

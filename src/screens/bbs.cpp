@@ -179,6 +179,14 @@ void TForm7::showOwnBoard(bool exists)
     Button1->setText(exists ? kDemolish : kCreate);
 }
 
+void TForm7::showRestoredBoard()
+{
+    const GameState& s = game.state;
+    showOwnBoard(s.BBS != kNone);
+    if (s.BBS != kNone) Edit1->setText(s.BBS);
+    showFigures();
+}
+
 void TForm7::showFigures()
 {
     const GameState& s = game.state;
@@ -233,7 +241,7 @@ void TForm7::Button1Click()
         s.BBS = kNone;
         s.Bonus = sub32(s.Bonus, 3);
     }
-    game.form1->Lab_BBS->setCaption(s.BBS);
+    game.form1->showBBS();
 }
 
 // ------------------------------------------------------------ the call

@@ -91,6 +91,9 @@ public:
     void showOwnBoard(bool exists);
     // The transfer figures and the board status from the game state.
     void showFigures();
+    // After a load: the own board, its name and the figures; a loaded game
+    // without a board may be given one again.
+    void showRestoredBoard();
 
     void modalShown() override { FormCreate(); }
 

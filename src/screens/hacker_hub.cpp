@@ -272,9 +272,9 @@ void TForm10::Init_Form()
         w->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Panel2, Label3, Label4, Lab_Bonus, Lab_Status}) w->hide();
     s.HackStatus = hackStatusFor(s.HackBonus);
-    Lab_Status->setCaption(s.HackStatus);
+    showHackStatus();
     for (Label* line : boardLines()) line->setTop(line->y() + 81);
-    Lab_Bonus->setCaption(QString::number(s.HackBonus));
+    showHackBonus();
     Button1->setText(kLeave);
     if (s.HackBonus == 0) message(QStringLiteral("Итак начинается ваша карьера хакера"), QStringLiteral("С чего начнем ?"));
     h.BoardTicks = 0;
@@ -403,12 +403,12 @@ void TForm10::Button5Click()
     game.hacker.BoardPaid = 1;
     s.Money = sub32(s.Money, 5);
     // Money shows with "$" here as everywhere else on the main window.
-    game.form1->Lab_Money->setCaption(moneyText(s.Money));
+    game.form1->showMoney();
     Button5->setEnabled(false);
     message(QStringLiteral("Вы заплатили 5$ за чтение"), QStringLiteral("очередной доски обьявлений"));
     if (Random(3) == 1) {
         s.HackBonus = add32(s.HackBonus, 1);
-        Lab_Bonus->setCaption(QString::number(s.HackBonus));
+        showHackBonus();
     }
 }
 
@@ -471,10 +471,10 @@ void TForm10::Button6Click()
         h.owns(deal.position) = 1;
         if (deal.price != 0) {
             s.Money = sub32(s.Money, deal.price);
-            game.form1->Lab_Money->setCaption(moneyText(s.Money));
+            game.form1->showMoney();
         }
         s.HackBonus = add32(s.HackBonus, deal.hackBonus);
-        Lab_Bonus->setCaption(QString::number(s.HackBonus));
+        showHackBonus();
         message(deal.done1, deal.done2);
     }
     if (!affordable) message(deal.refused1, deal.refused2);
@@ -553,6 +553,16 @@ void TForm10::Button9Click()
     // already rebuilt the main view and named Button1 "Вернуться", so this is
     // not a press of that button).
     leaveSubView();
+}
+
+void TForm10::showHackBonus()
+{
+    Lab_Bonus->setCaption(QString::number(game.state.HackBonus));
+}
+
+void TForm10::showHackStatus()
+{
+    Lab_Status->setCaption(game.state.HackStatus);
 }
 
 }  // namespace bp

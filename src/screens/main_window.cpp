@@ -591,7 +591,7 @@ void TForm1::N6Click()
     } else {
         s.MusicOn = 1;
         N6->setChecked(true);
-        game.media.playTune(N15->text() == QStringLiteral("Музон №1") ? MediaPlayer1 : MediaPlayer3);
+        game.media.playTune(chosenTune());
     }
 }
 
@@ -626,6 +626,24 @@ void TForm1::N17Click()
     game.media.playSound(QStringLiteral("click.wav"));
     game.state.AutoBudget = N17->isChecked() ? 0 : 1;
     N17->setChecked(game.state.AutoBudget == 1);
+}
+
+TForm1::OptionItems TForm1::optionItems() const
+{
+    return {N6->isChecked(), N14->isChecked(), N17->isChecked(), N15->text()};
+}
+
+void TForm1::setOptionItems(const OptionItems& items)
+{
+    N6->setChecked(items.music);
+    N14->setChecked(items.sound);
+    N17->setChecked(items.autoBudget);
+    N15->setText(items.tune);
+}
+
+QString TForm1::chosenTune() const
+{
+    return N15->text() == QStringLiteral("Музон №1") ? MediaPlayer1 : MediaPlayer3;
 }
 
 void TForm1::MediaPlayer1Notify()
@@ -742,6 +760,11 @@ bool TForm1::isGameOver() const
     return !Panel19->isHidden();
 }
 
+void TForm1::stopClock()
+{
+    Timer1->setEnabled(false);
+}
+
 void TForm1::resumeClock()
 {
     if (!isGameOver() && !closing_) Timer1->setEnabled(true);
@@ -800,6 +823,28 @@ void TForm1::showDate()
 {
     Label8->setCaption(dateText(game.state.Day, game.state.Month, game.state.Year));
 }
+void TForm1::showHardware(HardwarePart part)
+{
+    Label* const labels[] = {Lab_Computer, Lab_Memory, Lab_HDD, Lab_Modem, Lab_CD_ROM, Lab_SB};
+    labels[static_cast<int>(part)]->setCaption(game.state.*hardwareLadder(part).field);
+}
+void TForm1::showSystema() { Lab_Systema->setCaption(systemaShort(game.state.Systema)); }
+void TForm1::showLanguage() { Lab_Language->setCaption(languageShort(game.state.Language)); }
+void TForm1::showBBS() { Lab_BBS->setCaption(game.state.BBS); }
+void TForm1::showWork(const QString& caption) { Lab_Work->setCaption(caption); }
+void TForm1::showAllValues()
+{
+    showMoney();
+    showStatus();
+    showBonus();
+    showEmoc();
+    for (HardwarePart part : kHardwareParts) showHardware(part);
+    showSystema();
+    showAntiVirus();
+    showLanguage();
+    showBBS();
+    showSoft();
+}
 void TForm1::showAntiVirus() { Lab_Anti_Virus->setCaption(game.state.Anti_Virus); }
 void TForm1::moveAntiVirusLabel(int x) { Lab_Anti_Virus->move(x, Lab_Anti_Virus->y()); }
 void TForm1::showCaptionFromStatus()
@@ -824,7 +869,7 @@ void TForm1::runPromotionDialog()
 
 QString TForm1::promotionSecondLine() const
 {
-    return game.form17 ? game.form17->Label2->Caption() : QString();
+    return game.form17 ? game.form17->secondLine() : QString();
 }
 
 void TForm1::runVirusAttackDialog()
@@ -848,8 +893,7 @@ void TForm1::playSound(const QString& file)
 
 bool TForm1::antivirusScanShowing() const
 {
-    // The panel's own flag: it stays shown while its dialog is away.
-    return game.form4 && !game.form4->Panel1->isHidden();
+    return game.form4 && game.form4->antivirusPanelShown();
 }
 
 bool TForm1::softwareScreenOpen() const

@@ -5,6 +5,7 @@
 // game clock and shows for it what it changed (ClockHost).
 
 #include "core/clock.h"
+#include "core/hardware_ladders.h"
 #include "platform/timer.h"
 
 #include <QMainWindow>
@@ -185,8 +186,30 @@ public:
     void Main_Message();
     bool nameEntryShowing() const;
     bool isGameOver() const;
+    // Stops the clock while a dialog that holds the game is open.
+    void stopClock();
     // Starts the clock again after a dialog that stopped it, unless the game is over.
     void resumeClock();
+    // The value labels only other screens' rules change, each from GameState.
+    void showHardware(HardwarePart part);  // Lab_Computer .. Lab_SB
+    void showSystema();
+    void showLanguage();
+    void showBBS();
+    // The job line: the jobs screen and a load write it in forms of their own.
+    void showWork(const QString& caption);
+    // Every value label but the job line, after a load.
+    void showAllValues();
+    // The option items as the save file keeps them: three ticks and the tune item's caption.
+    struct OptionItems {
+        bool music = false;
+        bool sound = false;
+        bool autoBudget = false;
+        QString tune;
+    };
+    OptionItems optionItems() const;
+    void setOptionItems(const OptionItems& items);
+    // The tune the tune item names: tune 1 while it reads "Музон №1", else tune 2.
+    QString chosenTune() const;
     // The activity panels, in order; their highlight rule.
     std::array<Panel*, 6> activityPanels() const;
 

@@ -43,7 +43,7 @@ void TForm17::FormCreate()
     GameState& s = game.state;
     Panel1->setFocus();
     setBorderIcons(0);
-    game.form1->Timer1->setEnabled(false);
+    game.form1->stopClock();
     Label4->setCaption(s.Status);
     // At start-up this runs unseen; a click there would cut off the intro sound.
     if (created_) game.sound(s.Status == status::Hacker ? QStringLiteral("ok_hack.wav") : QStringLiteral("click.wav"));
@@ -73,6 +73,38 @@ void TForm17::Button1Click()
 void TForm17::Button2Click()
 {
     game.form1->close();
+}
+
+void TForm17::showOrdinaryFace()
+{
+    setOuterWidth(286);
+    Panel1->resize(267, Panel1->height());
+    Label4->show();
+    Button1->move(86, Button1->y());
+    Button2->hide();
+    setCaption(QStringLiteral("Повышение статуса"));
+    Label2->setCaption(QStringLiteral("Вас повысили в статусе"));
+    Label3->setCaption(QStringLiteral("Теперь вы -"));
+    Label5->setCaption(QStringLiteral("Так держать !"));
+}
+
+void TForm17::showWonFace()
+{
+    setOuterWidth(286);
+    Panel1->resize(267, Panel1->height());
+    Label4->hide();
+    Button1->move(54, Button1->y());
+    Button2->move(150, Button2->y());
+    Button2->show();
+    setCaption(QStringLiteral("Вы прошли игру !"));
+    Label2->setCaption(QStringLiteral("Вы достигли секретного"));
+    Label3->setCaption(QStringLiteral("статуса спец хакера и вас"));
+    Label5->setCaption(QStringLiteral("пригласили на работу в ФБР !"));
+}
+
+QString TForm17::secondLine() const
+{
+    return Label2->Caption();
 }
 
 }  // namespace bp

@@ -19,7 +19,7 @@ public:
     Panel* Panel1 = nullptr;         // the frame; it has the keyboard focus
     Image* Image1 = nullptr;         // the trophy
     Label* Label1 = nullptr;         // "Круто! "
-    Label* Label2 = nullptr;         // "Вас повысили в статусе"; the clock reads it
+    Label* Label2 = nullptr;         // "Вас повысили в статусе"
     Label* Label3 = nullptr;         // "Теперь Вы -"
     Label* Label4 = nullptr;         // the new status, in red
     Label* Label5 = nullptr;         // "Так держать !"
@@ -30,6 +30,13 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+
+    // After a load: the ordinary face, or the face of a game already won, so
+    // that the clock does not hold the final promotion a second time.
+    void showOrdinaryFace();
+    void showWonFace();
+    // The second line, by which the clock tells the won face from the others.
+    QString secondLine() const;
 
     void modalShown() override { FormCreate(); }
     void modalReactivated() override { FormCreate(); }

@@ -232,11 +232,11 @@ void TForm4::install(const Product& product)
     if (product.system) {
         Label4->setCaption(product.stored);
         s.Systema = product.stored;
-        game.form1->Lab_Systema->setCaption(systemaShort(s.Systema));
+        game.form1->showSystema();
     } else {
         Label5->setCaption(product.stored);
         s.Language = product.stored;
-        game.form1->Lab_Language->setCaption(languageShort(s.Language));
+        game.form1->showLanguage();
     }
     (this->*product.button)->setEnabled(false);
     s.Bonus = add32(s.Bonus, product.points);
@@ -344,6 +344,33 @@ void TForm4::Button10Click()
     Button11->setEnabled(true);
     Timer2->setEnabled(false);
     Label7->setCaption(kScanning);
+}
+
+// ------------------------------------------------------------ after a load
+
+void TForm4::showInstalled()
+{
+    const GameState& s = game.state;
+    // A product is installed once the system or tool at or above it is.
+    QPushButton* const systems[] = {Button1, Button2, Button3, Button4};
+    QPushButton* const tools[] = {Button5, Button6, Button7, Button8};
+    for (QPushButton* b : systems) b->setEnabled(true);
+    for (QPushButton* b : tools) b->setEnabled(true);
+    const QStringList systemLadder{os::Win95, os::Win98, os::WinNT, os::Os2Warp};
+    const QStringList toolLadder{tool::Pascal, tool::Assembler, tool::VisualBasic, tool::Delphi};
+    const int systemsDone = int(systemLadder.indexOf(s.Systema)) + 1;  // 0 for none
+    const int toolsDone = int(toolLadder.indexOf(s.Language)) + 1;
+    for (int i = 0; i < systemsDone; ++i) systems[i]->setEnabled(false);
+    if (s.Systema == os::Os2Warp) game.platform.beep();
+    for (int i = 0; i < toolsDone; ++i) tools[i]->setEnabled(false);
+    const QString absent = QStringLiteral("Отсутствует");
+    Label4->setCaption(s.Systema == kNone ? absent : s.Systema);
+    Label5->setCaption(s.Language == kNone ? absent : s.Language);
+}
+
+bool TForm4::antivirusPanelShown() const
+{
+    return !Panel1->isHidden();
 }
 
 }  // namespace bp

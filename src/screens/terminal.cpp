@@ -455,7 +455,7 @@ void TForm11::succeed(Integer HackerState::*taskVariable, bool bank, const std::
     if (bank)
         for (QPushButton* key : {Key1, Key2, Key3}) key->setEnabled(false);
     rewards();
-    showHubBonus();
+    game.form10->showHackBonus();
     game.hacker.*taskVariable = task::Done;
     setStep(0);
 }
@@ -465,7 +465,7 @@ void TForm11::getCaught(const QString& line7, const QString& line8, const std::f
     showLine(Label7, line7);
     showLine(Label8, line8);
     penalties();
-    showHubBonus();
+    game.form10->showHackBonus();
     Panel2->setCaption(kFailed);
     disablePrograms();
     setStep(0);
@@ -486,16 +486,6 @@ void TForm11::addMoney(Integer amount)
 void TForm11::addHackBonus(Integer amount)
 {
     game.state.HackBonus = add32(game.state.HackBonus, amount);
-}
-
-void TForm11::showHubBonus()
-{
-    game.form10->Lab_Bonus->setCaption(QString::number(game.state.HackBonus));
-}
-
-void TForm11::showHubStatus()
-{
-    game.form10->Lab_Status->setCaption(game.state.HackStatus);
 }
 
 // ------------------------------------------------------------ the nine targets
@@ -727,12 +717,12 @@ void TForm11::Button1Click()
             game.form1->Notice(QStringLiteral("Вы достигли статуса"), QStringLiteral("Сисадмина! Поздравляю !"),
                                MessageColour::Navy);
             addHackBonus(20);
-            showHubBonus();
+            game.form10->showHackBonus();
             s.Bonus = add32(s.Bonus, 15);
             promote(s, *game.form1, status::Sysadmin, 330);
         }
         s.HackStatus = hackStatusFor(s.HackBonus);
-        showHubStatus();
+        game.form10->showHackStatus();
         if (s.HackBonus > 200 && s.HackBonus < 250 && s.Systema == kOs2Warp && s.Status != status::Hacker &&
             s.Status != status::FbiAgent) {
             promote(s, *game.form1, status::Hacker, 500);

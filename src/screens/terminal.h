@@ -139,8 +139,6 @@ private:
     bool paysProfessionalPoints() const;
     void addMoney(Integer amount);
     void addHackBonus(Integer amount);
-    void showHubBonus();
-    void showHubStatus();
     void disablePrograms();
     void showProgramCaption();
 

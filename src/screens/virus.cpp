@@ -67,7 +67,7 @@ TForm9::~TForm9() = default;
 void TForm9::FormCreate()
 {
     setBorderIcons(biMinimize);
-    game.form1->Timer1->setEnabled(false);  // the name entry starts the clock
+    game.form1->stopClock();  // the name entry starts the clock
     VirusTicks = 0;
     VirusLeft = 0;
     Label3->setCaption(kQuestion);
@@ -105,7 +105,7 @@ void TForm9::Button1Click()
         Label3->setCaption(QStringLiteral("Вирус грохнул вашу BBS !"));
         game.form7->boardDestroyed();
         s.BBS = kNone;
-        game.form1->Lab_BBS->setCaption(s.BBS);
+        game.form1->showBBS();
         s.Bonus = sub32(s.Bonus, 1);
         if (s.Emoc == mood::Excellent) s.Emoc = mood::Good;
     } else {

@@ -2,7 +2,9 @@
 // The main window: the name entry, the game screen with every value of the
 // game state, the six activities, the menus and options, the music, the exit
 // confirmation, the money key sequence and the game-over panel. It holds the
-// game clock and shows for it what it changed (ClockHost).
+// game clock and shows for it what it changed (ClockHost). Its units:
+// main_window.cpp the layout, menus, options and keys; main_window_clock.cpp
+// the clock's host; main_window_game_over.cpp the game over.
 
 #include "core/clock.h"
 #include "core/hardware_ladders.h"

@@ -55,6 +55,13 @@ void payDailyWage(GameState& s, ClockHost& host)
     if (isPaidJob(s.Work)) host.showMoney();
 }
 
+// The promotion dialog already wears the face of a game won after a load: its
+// second line tells.
+bool wonFaceShown(const ClockHost& host)
+{
+    return host.promotionSecondLine() == QStringLiteral("Вы достигли секретного");
+}
+
 void runPromotions(GameState& s, ClockHost& host)
 {
     using namespace status;
@@ -70,8 +77,7 @@ void runPromotions(GameState& s, ClockHost& host)
         s.Systema == kOs2Warp)
         promote(s, host, Hacker, 500);
 
-    if (s.Bonus > 199 && s.Status == Hacker &&
-        host.promotionSecondLine() != QStringLiteral("Вы достигли секретного")) {
+    if (s.Bonus > 199 && s.Status == Hacker && !wonFaceShown(host)) {
         host.runPromotionDialog();  // the final screen makes the player "Агент ФБР" itself
         host.showCaptionFromStatus();
     }

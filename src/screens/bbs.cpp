@@ -179,6 +179,12 @@ void TForm7::showOwnBoard(bool exists)
     Button1->setText(exists ? kDemolish : kCreate);
 }
 
+bool TForm7::lineIsBusy() const
+{
+    // The dialling line tells: the call is engaged while it reads "Busy".
+    return Label6->Caption() == kBusy;
+}
+
 void TForm7::showRestoredBoard()
 {
     const GameState& s = game.state;
@@ -285,7 +291,7 @@ void TForm7::Timer1Timer()
     if (t >= 21 && t <= 28) Label4->setCaption(QStringLiteral("ATDT ") + kPhoneNumber.left(t - 20));
 
     // A busy line blinks from the tick after it was found busy.
-    const bool wasBusy = Label6->Caption() == kBusy;
+    const bool wasBusy = lineIsBusy();
     if (wasBusy) Label6->setVisible(Label6->isHidden());
     if (t == 40) {
         Randomize();
@@ -295,14 +301,14 @@ void TForm7::Timer1Timer()
             setCaption(QStringLiteral("Занято, но можно немного подождать"));
         }
     }
-    const bool busy = Label6->Caption() == kBusy;
+    const bool busy = lineIsBusy();
     if ((t == 40 && !busy) || (t == BBSConnectTick && busy)) {
         Label6->setCaption(QStringLiteral("Conecting"));
         setCaption(QStringLiteral("Соединяемся..."));
         game.sound(QStringLiteral("click.wav"));
     }
     // Whichever of the two ticks comes first, once; a busy line only at its own.
-    if (Panel3->isHidden() && Label6->Caption() != kBusy && (t == kConnectedTick || t == BBSConnectTick))
+    if (Panel3->isHidden() && !lineIsBusy() && (t == kConnectedTick || t == BBSConnectTick))
         connected();
 }
 

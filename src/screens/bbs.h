@@ -99,6 +99,8 @@ public:
 
 private:
     bool hasEquipment() const;
+    // The board's line is engaged: the call waits for its connect tick.
+    bool lineIsBusy() const;
     // Locks the name box (a board exists) or frees it again.
     void setNameBoxLocked(bool locked);
     // While the terminal panel covers the idle controls, the keyboard cannot

@@ -49,12 +49,7 @@ void TForm17::FormCreate()
     if (created_) game.sound(s.Status == status::Hacker ? QStringLiteral("ok_hack.wav") : QStringLiteral("click.wav"));
 
     if (s.Bonus > 199 && s.Status == status::Hacker) {
-        setOuterWidth(286);
-        Panel1->resize(267, Panel1->height());
-        Label4->hide();
-        Button1->move(54, Button1->y());
-        Button2->move(150, Button2->y());
-        Button2->show();
+        wearLayout(true);
         setCaption(QStringLiteral("Вы прошли игру !"));
         Label2->setCaption(QStringLiteral("Вас пригласили на"));
         Label3->setCaption(QStringLiteral("работу в отдел"));
@@ -75,13 +70,20 @@ void TForm17::Button2Click()
     game.form1->close();
 }
 
-void TForm17::showOrdinaryFace()
+void TForm17::wearLayout(bool won)
 {
     setOuterWidth(286);
     Panel1->resize(267, Panel1->height());
-    Label4->show();
-    Button1->move(86, Button1->y());
-    Button2->hide();
+    // The won face has no status to show, and a way out of the game.
+    Label4->setVisible(!won);
+    Button1->move(won ? 54 : 86, Button1->y());
+    if (won) Button2->move(150, Button2->y());
+    Button2->setVisible(won);
+}
+
+void TForm17::showOrdinaryFace()
+{
+    wearLayout(false);
     setCaption(QStringLiteral("Повышение статуса"));
     Label2->setCaption(QStringLiteral("Вас повысили в статусе"));
     Label3->setCaption(QStringLiteral("Теперь вы -"));
@@ -90,12 +92,7 @@ void TForm17::showOrdinaryFace()
 
 void TForm17::showWonFace()
 {
-    setOuterWidth(286);
-    Panel1->resize(267, Panel1->height());
-    Label4->hide();
-    Button1->move(54, Button1->y());
-    Button2->move(150, Button2->y());
-    Button2->show();
+    wearLayout(true);
     setCaption(QStringLiteral("Вы прошли игру !"));
     Label2->setCaption(QStringLiteral("Вы достигли секретного"));
     Label3->setCaption(QStringLiteral("статуса спец хакера и вас"));

@@ -42,6 +42,9 @@ public:
     void modalReactivated() override { FormCreate(); }
 
 private:
+    // The dialog's width, the status line and the buttons of a face.
+    void wearLayout(bool won);
+
     Game& game;
     bool created_ = false;
 };

@@ -575,22 +575,29 @@ void TForm11::ftpServer()
         });
 }
 
-void TForm11::stealProgram()
+void TForm11::archive(const Archive& a)
 {
     password([this] { showLine(Label5, kToArchives); });
     if (game.hacker.HackStep == 2 && applied(Access)) {
-        showLine(Label6, QStringLiteral("Вы получили доступ к программному архиву"));
-        offerDownload(QStringLiteral("Скачать программу"));
+        showLine(Label6, a.accessLine);
+        offerDownload(a.downloadCaption);
         setStep(3);
     }
-    download(4, QStringLiteral("Программа скачена. За нее вам дали 30$"));
+    download(a.downloadStep, a.downloadedLine);
     if (game.hacker.HackStep == 4)
-        succeed(&HackerState::ProTask1, false, [this] {
-            addMoney(30);
-            addHackBonus(10);
-            if (paysProfessionalPoints()) game.state.Bonus = add32(game.state.Bonus, 3);
-            game.hacker.ProDone1 = 1;
+        succeed(a.task, false, [this, &a] {
+            addMoney(a.money);
+            addHackBonus(a.hackBonus);
+            if (paysProfessionalPoints()) game.state.Bonus = add32(game.state.Bonus, a.points);
+            game.hacker.*a.done = 1;
         });
+}
+
+void TForm11::stealProgram()
+{
+    archive({QStringLiteral("Вы получили доступ к программному архиву"), QStringLiteral("Скачать программу"), 4,
+             QStringLiteral("Программа скачена. За нее вам дали 30$"), &HackerState::ProTask1, 30, 10, 3,
+             &HackerState::ProDone1});
 }
 
 void TForm11::fileBombSystem()
@@ -650,20 +657,9 @@ void TForm11::netVirusSystem()
 
 void TForm11::secretFile()
 {
-    password([this] { showLine(Label5, kToArchives); });
-    if (game.hacker.HackStep == 2 && applied(Access)) {
-        showLine(Label6, QStringLiteral("Вы получили доступ к секретному архиву"));
-        offerDownload(QStringLiteral("Скачать файл"));
-        setStep(3);
-    }
-    download(2, QStringLiteral("Файл скачен. За него вам дали 25$"));
-    if (game.hacker.HackStep == 4)
-        succeed(&HackerState::ProTask4, false, [this] {
-            addMoney(25);
-            addHackBonus(15);
-            if (paysProfessionalPoints()) game.state.Bonus = add32(game.state.Bonus, 1);
-            game.hacker.ProDone4 = 1;
-        });
+    archive({QStringLiteral("Вы получили доступ к секретному архиву"), QStringLiteral("Скачать файл"), 2,
+             QStringLiteral("Файл скачен. За него вам дали 25$"), &HackerState::ProTask4, 25, 15, 1,
+             &HackerState::ProDone4});
 }
 
 void TForm11::bankBoun()

@@ -133,6 +133,19 @@ private:
     void moneyChoice(const MoneyKey& key1, const MoneyKey& key2, const MoneyKey& key3);
     void offerDownload(const QString& caption);
     void download(int step, const QString& line);
+    // The two archive targets: access, a download, then the pay and the points.
+    struct Archive {
+        QString accessLine;
+        QString downloadCaption;
+        int downloadStep;  // gauge percent a tick
+        QString downloadedLine;
+        Integer HackerState::*task;
+        Integer money;
+        Integer hackBonus;
+        Integer points;  // from "Сисадмин" on
+        Integer HackerState::*done;
+    };
+    void archive(const Archive& target);
     void succeed(Integer HackerState::*task, bool bank, const std::function<void()>& rewards);
     void getCaught(const QString& line7, const QString& line8, const std::function<void()>& penalties);
     // Professional tasks pay their points only from "Сисадмин" on.

@@ -490,14 +490,19 @@ void TForm11::addHackBonus(Integer amount)
 
 // ------------------------------------------------------------ the nine targets
 
-void TForm11::firm()
+void TForm11::openArchive(const QString& taken)
 {
     password([this] { showLine(Label5, kToArchives); });
     if (game.hacker.HackStep == 2 && applied(Access)) {
         showLine(Label6, kInArchive);
-        showLine(Label7, QStringLiteral("cкачали программу для маскировки хакерских атак."));
+        showLine(Label7, taken);
         setStep(3);
     }
+}
+
+void TForm11::firm()
+{
+    openArchive(QStringLiteral("cкачали программу для маскировки хакерских атак."));
     if (game.hacker.HackStep == 3)
         succeed(&HackerState::Task1, false, [this] {
             addHackBonus(3);
@@ -557,12 +562,7 @@ void TForm11::bankUsSecurity()
 
 void TForm11::ftpServer()
 {
-    password([this] { showLine(Label5, kToArchives); });
-    if (game.hacker.HackStep == 2 && applied(Access)) {
-        showLine(Label6, kInArchive);
-        showLine(Label7, QStringLiteral("cкачали офигенно крутой антивирус !"));
-        setStep(3);
-    }
+    openArchive(QStringLiteral("cкачали офигенно крутой антивирус !"));
     if (game.hacker.HackStep == 3)
         succeed(&HackerState::Task4, false, [this] {
             GameState& s = game.state;

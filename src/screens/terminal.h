@@ -133,7 +133,10 @@ private:
     void moneyChoice(const MoneyKey& key1, const MoneyKey& key2, const MoneyKey& key3);
     void offerDownload(const QString& caption);
     void download(int step, const QString& line);
-    // The two archive targets: access, a download, then the pay and the points.
+    // The first-level archive targets up to their success: the password, then
+    // the access program opens the archive and `taken` says what was taken.
+    void openArchive(const QString& taken);
+    // The two professional archive targets: access, a download, then the pay and the points.
     struct Archive {
         QString accessLine;
         QString downloadCaption;

@@ -62,17 +62,20 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void chooseFirstFocus();
+    void centreOnScreen();
 
     int borderIcons_ = biSystemMenu;
     QPushButton* cancelButton_ = nullptr;
     bool closing_ = false;
     bool pressed_ = false;
+    bool placing_ = false;  // shown by the game, its showing handler still running
 };
 
 // A push button with the game's look (system font, grey face); no auto-default,

@@ -21,12 +21,20 @@ DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& capt
     : QDialog(parent)
 {
     setObjectName(name);
-    setWindowTitle(caption);
+    setCaption(caption);
     setColours(this, kBlack, kLimeText);
     setFont(sansSerif());
     setClientSize(clientWidth, clientHeight);
     setBorderIcons(biSystemMenu);
     setSizeGripEnabled(false);
+}
+
+void DialogBase::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    // An empty caption is a blank title bar. Qt would hand the window manager
+    // the program's name for an empty title; a blank reads as nothing.
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 void DialogBase::setClientSize(int w, int h)

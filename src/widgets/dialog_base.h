@@ -30,8 +30,9 @@ public:
     DialogBase(QWidget* parent, const QString& name, const QString& caption, int clientWidth,
                int clientHeight);
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return caption_; }
+    // An empty caption shows a blank title bar.
+    void setCaption(const QString& caption);
     // Client area size; the dialog cannot be resized by the player.
     void setClientSize(int w, int h);
     void setClientWidth(int w) { setClientSize(w, height()); }
@@ -71,6 +72,7 @@ private:
     void chooseFirstFocus();
     void centreOnScreen();
 
+    QString caption_;
     int borderIcons_ = biSystemMenu;
     QPushButton* cancelButton_ = nullptr;
     bool closing_ = false;

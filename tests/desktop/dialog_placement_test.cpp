@@ -1,12 +1,13 @@
-// Where the dialogs appear under a real window manager (openbox on Xvfb,
-// started by run_under_openbox.sh), measured with the desktop's own tools
-// (xwininfo, xprop) the way a player sees them: the window manager's frame
-// included.
+// Where the dialogs appear and what their title bars read under a real window
+// manager (openbox on Xvfb, started by run_under_openbox.sh), measured with the
+// desktop's own tools (xwininfo, xprop) the way a player sees them: the window
+// manager's frame included, the title it was given.
 #include "media/media.h"
 #include "platform/qt_platform.h"
 #include "screens/game.h"
 #include "screens/main_window.h"
 #include "screens/offer_search.h"
+#include "screens/virus.h"
 #include "testkit/qstring_printer.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace bp {
 namespace {
@@ -93,6 +95,23 @@ bool centredIn(const QRect& r, const QRect& area)
            std::abs(2 * (r.y() - area.y()) + r.height() - area.height()) <= 1;
 }
 
+// The title the window manager was given (_NET_WM_NAME, UTF-8), as xprop reads it.
+QString wmName(QWidget& w)
+{
+    const QString text = toolOutput(QStringLiteral("xprop"), idOf(w) + QStringList{QStringLiteral("_NET_WM_NAME")});
+    const qsizetype open = text.indexOf(QLatin1Char('"'));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('"'));
+    return open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QStringLiteral("<none>");
+}
+
+// Shows nothing a player could read: only blanks and zero-width characters.
+bool looksBlank(const QString& title)
+{
+    for (const QChar c : title)
+        if (!c.isSpace() && c.category() != QChar::Other_Format) return false;
+    return true;
+}
+
 class WindowManager : public ::testing::Test {
 protected:
     Game game{std::make_unique<QtPlatform>(), std::make_unique<SilentMedia>()};
@@ -151,6 +170,27 @@ TEST_F(WindowManager, EveryDialogIsCentredFrameIncludedAtEveryShowing)
             });
         }
     }
+}
+
+// The virus dialog's caption blinks between "Внимание !" and nothing: the
+// blank half must be blank in the title bar too, not a name the toolkit
+// puts in for an empty title.
+TEST_F(WindowManager, TheVirusCaptionBlinksBetweenItsWarningAndABlankTitleBar)
+{
+    TForm9& virus = *game.form9;
+    showing(virus, [&] {
+        std::set<QString> seen;
+        // Two blinks at the timer's 700 ms, once the design caption has gone.
+        waitUntil([&] { return virus.Caption() == QStringLiteral("Внимание !"); }, 3000);
+        for (int ms = 0; ms < 2000; ms += 100) {
+            seen.insert(wmName(virus));
+            pumpFor(100);
+        }
+        ASSERT_EQ(seen.size(), 2u) << "the title bar does not blink";
+        EXPECT_TRUE(seen.count(QStringLiteral("Внимание !")));
+        const QString other = *seen.begin() == QStringLiteral("Внимание !") ? *seen.rbegin() : *seen.begin();
+        EXPECT_TRUE(looksBlank(other)) << "the blank half reads \"" << other.toStdString() << "\"";
+    });
 }
 
 }  // namespace

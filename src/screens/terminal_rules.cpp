@@ -44,7 +44,8 @@ Integer softAfterVirus(Integer soft)
     return soft;
 }
 
-// One tick's, or one escape's, view of the break-in.
+// The step machine's tick over the taken targets, with the building blocks
+// their stages share.
 class Rules {
 public:
     Rules(GameState& state, HackerState& hacker, Integer& maskTicks, TerminalView& v)
@@ -508,6 +509,5 @@ void Button1Click(GameState& s, HackerState& h, TerminalView& view)
         h.SysadminDone = 1;
     }
 }
-
 
 }  // namespace bp::breakin

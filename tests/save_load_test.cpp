@@ -170,7 +170,6 @@ protected:
         t.form1.N14Click();  // sounds off
         t.form1.N15Click();  // tune 2
         t.form1.N17Click();  // automatic budget
-        t.game.form3->ShopSpare = 3;
         t.game.form15->SearchTicks = 2;
         t.game.form15->SearchDuration = 5;
         t.game.form7->BBSMidBonusDue = false;
@@ -189,7 +188,7 @@ protected:
         h.ProTask1 = task::Taken;
         h.ProDone1 = 1;
         h.ProgCount = 3;
-        h.HackStep = 6;
+        h.HackStep = 5;
         h.Key2Pressed = 1;
         form16().VisualRestore();  // the screens as they show this game
     }

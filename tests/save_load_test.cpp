@@ -6,6 +6,7 @@
 #include "core/ladders.h"
 #include "core/random.h"
 #include "persistence/save_codec.h"
+#include "persistence/save_file.h"
 #include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/game_info.h"
@@ -34,7 +35,11 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
+#include <cerrno>
+#include <cstdio>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace bp {
 namespace {
@@ -822,6 +827,95 @@ TEST_F(SaveLoad, AFailedSaveNamesTheFailureAndLeavesTheOldFileIntact)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.sav")}) << "no temporary file left";
     EXPECT_EQ(t.form1.Lab_Mes1->Caption(), notice);
     EXPECT_TRUE(t.form1.Timer1->Enabled());
+}
+
+// A small file system of our own, mounted over a folder for one test (root only).
+class Mounted {
+public:
+    Mounted(const QString& where, unsigned long flags, const char* options)
+    {
+        QDir().mkpath(where);
+        if (::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", flags, options) == 0) where_ = where;
+    }
+    ~Mounted()
+    {
+        if (!where_.isEmpty()) ::umount(QFile::encodeName(where_).constData());
+    }
+    Mounted(const Mounted&) = delete;
+    Mounted& operator=(const Mounted&) = delete;
+    bool ok() const { return !where_.isEmpty(); }
+
+private:
+    QString where_;
+};
+
+// The failures a player meets most are told in the game's own words, whatever
+// the locale; each made for real where this machine allows it.
+TEST_F(SaveLoad, CommonFailuresOfASaveAreToldInRussian)
+{
+    const auto saveFails = [&](const QString& file, const char* words) {
+        t.platform.messageBoxesShown.clear();
+        t.platform.answerMessageBox(MessageResult::Ok);
+        save(file);
+        EXPECT_EQ(lastError(), QStringLiteral("Игра не записана в файл %1: %2")
+                                   .arg(QDir::toNativeSeparators(file), QString::fromUtf8(words)));
+    };
+    saveFails(path(QStringLiteral("nowhere/game.sav")), "такой папки нет");
+    QDir(dir.path()).mkpath(QStringLiteral("folder.sav"));
+    saveFails(path(QStringLiteral("folder.sav")), "это папка, а не файл");
+    writeAll(path(QStringLiteral("plain")), "x");
+    saveFails(path(QStringLiteral("plain/game.sav")), "в пути к файлу вместо папки стоит файл");
+    if (geteuid() != 0) {  // root writes whatever the permissions say
+        writeAll(path(QStringLiteral("locked.sav")), "old");
+        QFile::setPermissions(path(QStringLiteral("locked.sav")), QFile::ReadOwner);
+        saveFails(path(QStringLiteral("locked.sav")), "нет прав на запись в эту папку или в этот файл");
+    }
+
+    {
+        Mounted readOnly(path(QStringLiteral("ro")), MS_RDONLY, "size=64k");
+        if (readOnly.ok()) saveFails(path(QStringLiteral("ro/game.sav")), "диск доступен только для чтения");
+        else std::printf("no read-only mount here: that case is left to the table below\n");
+    }
+    {
+        Mounted small(path(QStringLiteral("full")), 0, "size=16k");
+        if (small.ok()) {
+            QFile filler(path(QStringLiteral("full/filler")));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+            filler.close();
+            saveFails(path(QStringLiteral("full/game.sav")), "на диске не хватает места");
+        }
+    }
+    {
+        // A load's failures in their own words too.
+        t.platform.messageBoxesShown.clear();
+        t.platform.answerMessageBox(MessageResult::Ok);
+        load(path(QStringLiteral("missing.sav")));
+        EXPECT_TRUE(lastError().endsWith(QStringLiteral(": такого файла нет"))) << lastError().toStdString();
+    }
+
+    // The error numbers behind them; the rare ones keep the system's text.
+    struct Case {
+        int error;
+        FileAccess access;
+        const char* words;
+    };
+    const Case cases[] = {
+        {ENOSPC, FileAccess::Write, "на диске не хватает места"},
+        {EDQUOT, FileAccess::Write, "на диске не хватает места"},
+        {EROFS, FileAccess::Write, "диск доступен только для чтения"},
+        {EACCES, FileAccess::Write, "нет прав на запись в эту папку или в этот файл"},
+        {EPERM, FileAccess::Write, "нет прав на запись в эту папку или в этот файл"},
+        {EACCES, FileAccess::Read, "нет прав на чтение этого файла"},
+        {ENOENT, FileAccess::Write, "такой папки нет"},
+        {ENOENT, FileAccess::Read, "такого файла нет"},
+        {ENOTDIR, FileAccess::Write, "в пути к файлу вместо папки стоит файл"},
+        {EISDIR, FileAccess::Read, "это папка, а не файл"},
+        {EIO, FileAccess::Write, ""},
+        {0, FileAccess::Write, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failureInWords(c.error, c.access), QString::fromUtf8(c.words)) << c.error;
 }
 
 TEST_F(SaveLoad, TheNameBoxesTakeOnlyLettersASaveCanHold)

@@ -16,8 +16,8 @@ using Flag = std::uint8_t;
 inline const QString kNone = QStringLiteral("Пока нет");
 
 // Integer fields are 32-bit and wrap; a Flag is 0 or 1. Ranges are those the
-// rules keep; a loaded file may hold any value of the type, and the rules
-// cope with it. A text ladder's texts are in core/ladders.h.
+// rules keep (a save's reader refuses a file that leaves them,
+// persistence/save_codec.cpp). A text ladder's texts are in core/ladders.h.
 struct GameState {
     Flag MusicOn = 0;          // background music on ("Музыка" ticked)
     Flag MusicTrack = 0;       // tune 1 may restart when it ends; 0 only inside the tune switch
@@ -63,6 +63,8 @@ struct GameState {
     Integer Soft = 0;          // megabytes of other software ("Другой soft"), >= 0
     Integer CheatStart = 0;    // HoursPlayed at the money key sequence's first key; not saved
     std::array<Flag, 4> CheatProgress{};  // which keys of that sequence came in order; not saved
+
+    bool operator==(const GameState&) const = default;
 };
 
 // Start of a game, steps 1 and 2: seed the generator, options and counters.

@@ -11,6 +11,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool wmctrl x11-utils
+  # Wayland: Qt's plugin, and weston for the desktop tests
+  qt6-wayland weston
   desktop-file-utils appstream
   dbus-daemon at-spi2-core python3-dbus
   # the performance benchmark: first frames through X damage, Debian's synthesiser beside the game

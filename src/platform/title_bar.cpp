@@ -133,37 +133,49 @@ bool TitleBar::event(QEvent* event)
     return QRasterWindow::event(event);
 }
 
+QRect TitleBar::captionRect() const
+{
+    const bool icon = asks(Qt::WindowSystemMenuHint) && window_ && !window_->windowIcon().isNull();
+    const int left = icon ? kMargin + 16 + 4 : 4;
+    const QRect minimise = minimiseBox(), close = closeBox();
+    const int right = !minimise.isEmpty() ? minimise.left() - 4 : !close.isEmpty() ? close.left() - 4 : width() - 4;
+    return QRect(left, 0, right - left, kHeight);
+}
+
+QFont TitleBar::captionFont() const
+{
+    // The whole caption: a smaller letter before a cut one.
+    const QString caption = window_ ? window_->windowTitle() : QString();
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setBold(true);
+    for (int size = 12;; --size) {
+        font.setPixelSize(size);
+        if (size == 8 || QFontMetrics(font).horizontalAdvance(caption) <= captionRect().width()) return font;
+    }
+}
+
+bool TitleBar::showsWholeCaption() const
+{
+    return window_ && QFontMetrics(captionFont()).horizontalAdvance(window_->windowTitle()) <= captionRect().width();
+}
+
 void TitleBar::paintEvent(QPaintEvent*)
 {
     if (!window_) return;
     QPainter p(this);
-    const QRect bar(0, 0, width(), height());
-    p.fillRect(bar, window_->isActiveWindow() ? kActive : kInactive);
+    p.fillRect(QRect(0, 0, width(), height()), window_->isActiveWindow() ? kActive : kInactive);
 
-    int left = 4;
     const QIcon icon = window_->windowIcon();
-    if (asks(Qt::WindowSystemMenuHint) && !icon.isNull()) {
-        icon.paint(&p, QRect(kMargin, (kHeight - 16) / 2, 16, 16));
-        left = kMargin + 16 + 4;
-    }
-    const QRect minimise = minimiseBox(), close = closeBox();
-    const int right = !minimise.isEmpty() ? minimise.left() - 4 : !close.isEmpty() ? close.left() - 4 : width() - 4;
+    if (asks(Qt::WindowSystemMenuHint) && !icon.isNull()) icon.paint(&p, QRect(kMargin, (kHeight - 16) / 2, 16, 16));
 
-    // The whole caption: a smaller letter before a cut one.
-    const QString caption = window_->windowTitle();
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setBold(true);
-    int size = 12;
-    for (;; --size) {
-        font.setPixelSize(size);
-        if (size == 8 || QFontMetrics(font).horizontalAdvance(caption) <= right - left) break;
-    }
+    const QFont font = captionFont();
+    const QRect text = captionRect();
     p.setFont(font);
     p.setPen(Qt::white);
-    const QRect text(left, 0, right - left, kHeight);
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetrics(font).elidedText(caption, Qt::ElideRight, text.width()));
+               QFontMetrics(font).elidedText(window_->windowTitle(), Qt::ElideRight, text.width()));
 
+    const QRect minimise = minimiseBox(), close = closeBox();
     p.setPen(Qt::black);
     if (!minimise.isEmpty()) {
         drawBox(p, minimise, pressed_ == Box::Minimise);

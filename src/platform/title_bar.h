@@ -37,6 +37,8 @@ public:
     // Where the buttons lie in the bar (empty when the window has none).
     QRect closeBox() const;
     QRect minimiseBox() const;
+    // Whether the caption shows whole (it is drawn smaller before it is cut).
+    bool showsWholeCaption() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -48,6 +50,8 @@ protected:
 private:
     enum class Box { None, Close, Minimise };
     bool asks(Qt::WindowType button) const;
+    QRect captionRect() const;
+    QFont captionFont() const;
     Box boxAt(QPoint p) const;
     void follow();
     bool blocked() const;

@@ -315,7 +315,7 @@ TitleButtons titleButtons(QWidget& w)
         EXPECT_TRUE(bar) << str(w.objectName()) << " has no title bar";
         if (!bar) return {};
         // Qt's own decorations would add a maximise box, and a close box everywhere.
-        return {!bar->minimiseBox().isEmpty(), false, !bar->closeBox().isEmpty()};
+        return {!bar->minimiseBox().isEmpty(), false, !bar->closeBox().isEmpty(), bar->showsWholeCaption()};
     }
     QProcess p;
     p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(w), QStringLiteral("_MOTIF_WM_HINTS")});
@@ -332,7 +332,8 @@ TitleButtons titleButtons(QWidget& w)
 
 std::ostream& operator<<(std::ostream& os, const TitleButtons& b)
 {
-    return os << "{minimise " << b.minimise << ", maximise " << b.maximise << ", close " << b.close << "}";
+    return os << "{minimise " << b.minimise << ", maximise " << b.maximise << ", close " << b.close
+              << (b.wholeCaption ? "" : ", the caption cut") << "}";
 }
 
 void screenshot(const QString& name)

@@ -60,10 +60,12 @@ void maximiseFromDesktop(QWidget& w);
 // under X11 (_MOTIF_WM_HINTS, read back with xprop), what the game draws under Wayland.
 struct TitleButtons {
     bool minimise = false, maximise = false, close = false;
+    bool wholeCaption = true;  // under X11 the window manager's business
     bool operator==(const TitleButtons&) const = default;
 };
 TitleButtons titleButtons(QWidget& w);
 std::ostream& operator<<(std::ostream& os, const TitleButtons& b);
+constexpr TitleButtons kBare{};
 
 // A picture of the whole screen, as <build folder>/<desktop>_<name>.png.
 void screenshot(const QString& name);

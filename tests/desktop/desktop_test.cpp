@@ -31,8 +31,6 @@
 namespace bp::desktop {
 namespace {
 
-constexpr TitleButtons kBare{};
-
 // The name entry, the welcome and the main window, with the player's keys:
 // the clock waits for the welcome to close and runs from then on, under any
 // dialog that does not stop it and while the window is minimised.
@@ -55,6 +53,7 @@ TEST_F(Desktop, AGameStartsFromTheKeyboardAndItsClockRuns)
         poll.stop();
         pump(200);
         welcomed = true;
+        EXPECT_EQ(titleButtons(welcome), (TitleButtons{false, false, true}));
         EXPECT_FALSE(main.Timer1->Enabled());
         screenshot(QStringLiteral("welcome"));
         activate(welcome);

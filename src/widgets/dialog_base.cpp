@@ -1,7 +1,6 @@
 #include "widgets/dialog_base.h"
 
 #include "platform/title_bar.h"
-
 #include "widgets/label.h"
 #include "widgets/look.h"
 #include "widgets/panel.h"

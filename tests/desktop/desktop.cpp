@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStyleFactory>
@@ -22,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <map>
+#include <optional>
 #include <ostream>
 
 namespace bp::desktop {
@@ -78,7 +78,8 @@ TitleBar* titleBarOf(QWidget& w)
 
 // Under Wayland a client never learns where its windows are. The pointer
 // tells: it reports where it is inside a window, and the test knows where it
-// put it on the screen. Every pointer event is noted here, by window.
+// put it on the screen.
+
 // Where on the screen each window lies, once the pointer has found it.
 std::map<const QWindow*, QPoint> origins;
 
@@ -87,6 +88,7 @@ void forget(const QWindow* window)
     origins.erase(window);
 }
 
+// Every pointer event, noted by window.
 class PointerWatch final : public QObject {
 public:
     struct Seen {
@@ -122,7 +124,6 @@ PointerWatch& watch()
     }();
     return *w;
 }
-
 
 void warp(QPoint p)
 {
@@ -167,10 +168,6 @@ QPoint originOf(QWidget& w)
     ADD_FAILURE() << "the pointer never found " << str(w.objectName());
     return {};
 }
-
-}  // namespace
-
-namespace {
 
 // Weston places a window at random and keeps its corner when it grows, so
 // part of it may lie off the screen: the test moves it into view by its

@@ -14,6 +14,8 @@ PACKAGES=(
   # Wayland: Qt's plugin, and weston for the desktop tests
   qt6-wayland weston
   desktop-file-utils appstream
+  # the package as Debian checks it, and the saves' file type as file managers read it
+  lintian shared-mime-info libglib2.0-bin python3-gi
   dbus-daemon at-spi2-core python3-dbus
   # the performance benchmark: first frames through X damage, Debian's synthesiser beside the game
   libxdamage-dev fluidsynth

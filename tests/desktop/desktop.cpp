@@ -355,6 +355,12 @@ void screenshot(const QString& name)
     EXPECT_TRUE(QFile::rename(QDir(scratch.path()).filePath(shots.front()), file)) << str(file);
 }
 
+QString configHome()
+{
+    static QTemporaryDir home;
+    return home.path();
+}
+
 Desktop::Desktop() : game(std::make_unique<QtPlatform>(), std::make_unique<SilentMedia>())
 {
     game.form1->show();
@@ -383,6 +389,7 @@ void Desktop::runModal(QDialog& dialog, const std::function<void()>& inside)
 
 int main(int argc, char** argv)
 {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(bp::desktop::configHome()));
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     bp::installFontSubstitutions();

@@ -67,6 +67,10 @@ TitleButtons titleButtons(QWidget& w);
 std::ostream& operator<<(std::ostream& os, const TitleButtons& b);
 constexpr TitleButtons kBare{};
 
+// A settings folder of this run's own, empty at the start: whatever the
+// toolkit would keep about the user (a file dialog's history) lands here.
+QString configHome();
+
 // A picture of the whole screen, as <build folder>/<desktop>_<name>.png.
 void screenshot(const QString& name);
 

@@ -139,10 +139,13 @@ std::optional<QPoint> probe(const QWindow* window, QPoint screen, int ms)
     return watch().seen[window].local;
 }
 
+// Whether `window` lies at `origin`. (A window that appears under the pointer
+// reports where the pointer was before: a first guess can be wrong.)
 bool confirm(const QWindow* window, QPoint origin, QSize size)
 {
     // Two points, so that the pointer moves even if it was at the first already.
     for (const QPoint local : {QPoint(size.width() / 2, size.height() / 2), QPoint(size.width() / 3, size.height() / 3)}) {
+        if (!QGuiApplication::primaryScreen()->geometry().contains(origin + local)) return false;
         const auto seen = probe(window, origin + local, 300);
         if (!seen || *seen != local) return false;
     }
@@ -169,33 +172,32 @@ QPoint originOf(QWidget& w)
     return {};
 }
 
-// Weston places a window at random and keeps its corner when it grows, so
-// part of it may lie off the screen: the test moves it into view by its
-// caption, as a player would (or with Super and a drag on the window, where
-// the caption itself is off the top).
+// Weston places a window where it likes and keeps its corner when it grows,
+// so part of it may lie off the screen: the test moves it into view with
+// weston's own Super and a drag on what shows of it.
 void dragIntoView(QWidget& w)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint origin = originOf(w);
     const QRect whole(origin - QPoint(0, TitleBar::kHeight), w.size() + QSize(0, TitleBar::kHeight));
     QPoint by;
-    if (whole.right() > screen.right()) by.rx() = screen.right() - whole.right();
-    if (whole.bottom() > screen.bottom()) by.ry() = screen.bottom() - whole.bottom();
-    if (whole.top() + by.y() < 0) by.ry() = -whole.top();
+    if (whole.left() < screen.left()) by.rx() = screen.left() - whole.left();
+    else if (whole.right() > screen.right()) by.rx() = screen.right() - whole.right();
+    if (whole.top() < screen.top()) by.ry() = screen.top() - whole.top();
+    else if (whole.bottom() > screen.bottom()) by.ry() = screen.bottom() - whole.bottom();
     if (by.isNull()) return;
-    const bool byCaption = origin.y() >= TitleBar::kHeight / 2;
-    const QPoint from = origin + (byCaption ? QPoint(30, -TitleBar::kHeight / 2) : QPoint(30, 30));
-    const QString button = QStringLiteral("1");
-    if (!byCaption) run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("super")});
+    const QPoint from = QRect(origin, w.size()).intersected(screen).center();
+    const QString button = QStringLiteral("1"), super = QStringLiteral("super");
+    run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), super});
     warp(from);
     run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), button});
-    pump(150);  // the game asks weston to move the window: motion before that is lost
+    pump(100);
     for (int step = 1; step <= 4; ++step) {
         warp(from + by * step / 4);
         pump(30);
     }
     run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), button});
-    if (!byCaption) run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("super")});
+    run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), super});
     pump(100);
     forget(w.windowHandle());
 }

@@ -245,4 +245,17 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+QPushButton* makeBoldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
+                            int h, const QColor& text)
+{
+    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
+    QFont f = button->font();
+    f.setBold(true);
+    button->setFont(f);
+    QPalette p = button->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::ButtonText, text);
+    button->setPalette(p);
+    return button;
+}
+
 }  // namespace bp

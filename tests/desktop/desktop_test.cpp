@@ -71,7 +71,7 @@ TEST_F(Desktop, AGameStartsFromTheKeyboardAndItsClockRuns)
 
     // The about box leaves the clock running.
     const QString hour = main.Panel7->Caption();
-    QDialog& about = *game.screen(2);
+    QDialog& about = *game.screen(Form::About);
     runModal(about, [&] {
         EXPECT_TRUE(waitFor([&] { return main.Panel7->Caption() != hour; }, 3000)) << "the clock stood still";
         about.hide();
@@ -126,7 +126,7 @@ TEST_F(Desktop, AltF4LeavesADialogWithoutACloseBoxOpen)
     EXPECT_TRUE(game.form1->Timer1->Enabled());
 
     // The information card is left only by a click.
-    QDialog& card = *game.screen(14);
+    QDialog& card = *game.screen(Form::GameInfo);
     runModal(card, [&] {
         closeFromDesktop(card);
         EXPECT_TRUE(card.isVisible());
@@ -154,7 +154,7 @@ TEST_F(Desktop, TheHackerHubIsLeftOnlyThroughVernutsya)
 
 TEST_F(Desktop, AltF4ClosesADialogWithACloseBoxAndPaysTheBudget)
 {
-    QDialog& about = *game.screen(2);
+    QDialog& about = *game.screen(Form::About);
     runModal(about, [&] {
         closeFromDesktop(about);
         EXPECT_FALSE(about.isVisible());

@@ -2,6 +2,7 @@
 // manager (openbox on Xvfb, started by run_under_openbox.sh), measured with the
 // desktop's own tools (xwininfo, xprop) the way a player sees them: the window
 // manager's frame included, the title it was given.
+#include "desktop/desktop.h"
 #include "media/media.h"
 #include "platform/qt_platform.h"
 #include "screens/game.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -27,18 +27,8 @@
 namespace bp {
 namespace {
 
-void pumpFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    for (int waited = 0; !done() && waited < ms; waited += 50) pumpFor(50);
-    return done();
-}
+using desktop::pump;
+using desktop::waitFor;
 
 // What a desktop tool prints; empty when it fails.
 QString toolOutput(const QString& program, const QStringList& args)
@@ -120,7 +110,7 @@ protected:
     {
         game.form1->show();
         // Framed, as a player sees it before opening anything.
-        waitUntil([this] { return game.form1->frameGeometry() != game.form1->geometry(); }, 5000);
+        waitFor([this] { return game.form1->frameGeometry() != game.form1->geometry(); }, 5000);
     }
     ~WindowManager() override
     {
@@ -132,7 +122,7 @@ protected:
     void showing(QDialog& dialog, const std::function<void()>& inside)
     {
         QTimer::singleShot(0, &dialog, [&dialog, inside] {
-            EXPECT_TRUE(waitUntil([&dialog] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); },
+            EXPECT_TRUE(waitFor([&dialog] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); },
                                   5000));
             inside();
             dialog.hide();
@@ -155,7 +145,7 @@ TEST_F(WindowManager, EveryDialogIsCentredFrameIncludedAtEveryShowing)
                 if (&dialog == game.form15) game.form15->Timer1->setEnabled(false);
                 // Where it comes to rest once framed: two readings alike.
                 std::optional<QRect> frame, before;
-                waitUntil(
+                waitFor(
                     [&] {
                         before = frame;
                         frame = frameOnScreen(dialog);
@@ -181,10 +171,10 @@ TEST_F(WindowManager, TheVirusCaptionBlinksBetweenItsWarningAndABlankTitleBar)
     showing(virus, [&] {
         std::set<QString> seen;
         // Two blinks at the timer's 700 ms, once the design caption has gone.
-        waitUntil([&] { return virus.Caption() == QStringLiteral("Внимание !"); }, 3000);
+        waitFor([&] { return virus.Caption() == QStringLiteral("Внимание !"); }, 3000);
         for (int ms = 0; ms < 2000; ms += 100) {
             seen.insert(wmName(virus));
-            pumpFor(100);
+            pump(100);
         }
         ASSERT_EQ(seen.size(), 2u) << "the title bar does not blink";
         EXPECT_TRUE(seen.count(QStringLiteral("Внимание !")));

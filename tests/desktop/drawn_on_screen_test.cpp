@@ -3,6 +3,7 @@
 // the root window, are the dialog as the widget draws itself, on its first
 // showing and on the next one. A dialog the window manager has framed but
 // whose content never reached the screen reads back blank here.
+#include "desktop/desktop.h"
 #include "media/media.h"
 #include "platform/qt_platform.h"
 #include "screens/game.h"
@@ -11,7 +12,6 @@
 #include "screens/short_note.h"
 #include "screens/welcome.h"
 
-#include <QEventLoop>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -26,18 +26,8 @@
 namespace bp {
 namespace {
 
-void pump(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    for (int waited = 0; !done() && waited < ms; waited += 20) pump(20);
-    return done();
-}
+using desktop::pump;
+using desktop::waitFor;
 
 QImage rgb(const QPixmap& p)
 {

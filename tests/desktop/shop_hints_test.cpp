@@ -2,6 +2,7 @@
 // focus a purchase button gets when the window manager activates the shop,
 // on its first showing and again after a clock dialog over it has closed,
 // writes nothing; the keyboard's Tab onto a button shows its offer.
+#include "desktop/desktop.h"
 #include "media/media.h"
 #include "platform/qt_platform.h"
 #include "screens/game.h"
@@ -12,7 +13,6 @@
 #include "widgets/label.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -24,18 +24,8 @@
 namespace bp {
 namespace {
 
-void pump(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    for (int waited = 0; !done() && waited < ms; waited += 20) pump(20);
-    return done();
-}
+using desktop::pump;
+using desktop::waitFor;
 
 void xdotool(const QStringList& args)
 {

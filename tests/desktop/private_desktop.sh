@@ -19,11 +19,26 @@ wait_for() {
 }
 
 # A private X server, its display picked by the server itself.
+# On a busy machine a server now and then names its display and is still not
+# taking clients (the window manager then fails to open it): a client must get
+# through before the server counts as started, and a server that never lets
+# one through is replaced, up to three times.
 start_private_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-  xvfb=$!
-  wait_for test -s "$dir/display" || { echo "Xvfb did not start:"; cat "$dir/xvfb.log"; return 1; }
-  export DISPLAY=":$(head -n1 "$dir/display")"
+  for _ in 1 2 3; do
+    : >"$dir/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    xvfb=$!
+    if wait_for test -s "$dir/display"; then
+      export DISPLAY=":$(head -n1 "$dir/display")"
+      wait_for sh -c 'xprop -root _NET_SUPPORTED >/dev/null 2>&1' && return 0
+    fi
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    xvfb=
+  done
+  echo "Xvfb did not start:"
+  cat "$dir/xvfb.log"
+  return 1
 }
 
 # Returns non-zero, with the server's or the window manager's log on standard

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,10 @@ public:
     static constexpr int kBytesPerSample = 2;
     // How long the device stays open after the last sound or tune has ended.
     static constexpr int kIdleCloseMs = 3000;
+    // Effects are kept converted for the device once played, so that the next
+    // click starts at once; a longer one (the intro's) is let go when it has
+    // ended: it comes back rarely, and holds close to a megabyte.
+    static constexpr std::uint32_t kKeptSoundBytes = 256 * 1024;
 
     // Use openAudio(); only one may exist at a time, the mixer is process-wide.
     SdlMedia(const SdlMedia&) = delete;
@@ -53,6 +58,8 @@ public:
     // Whether the audio device is open now, and how long it stays open with
     // nothing playing (tests shorten or lengthen it).
     bool deviceOpen() const { return open_; }
+    // The effects held converted now, by file name (tests).
+    QStringList heldSounds() const { return chunks_.keys(); }
     void setIdleCloseMs(int ms) { idleCloseMs_ = ms; }
 
 private:
@@ -65,6 +72,9 @@ private:
     void waitForClose();
     void armIdleClose(int afterMs);
     void closeIfIdle();
+    static bool keeps(const Mix_Chunk* chunk);
+    void releaseLongSounds();
+    static constexpr int kReleaseRetryMs = 100;
 
     void haltTune();
     void loadSynth(int frequency);  // worker thread
@@ -78,6 +88,7 @@ private:
     // Queued calls of the other threads land on this object, so they die with it.
     std::unique_ptr<QObject> context_;
     std::unique_ptr<QTimer> idleTimer_;
+    std::unique_ptr<QTimer> releaseTimer_;  // a long effect's end
     int idleCloseMs_ = kIdleCloseMs;
     bool open_ = false;
     int frequency_ = kFrequency;

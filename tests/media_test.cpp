@@ -1,4 +1,4 @@
-// The SDL2_mixer backend, heard through SDL's disk audio driver: what the game
+// The SDL2 backend, heard through SDL's disk audio driver: what the game
 // plays must really come out, a tune's end must reach the GUI thread exactly
 // when it ran out by itself, and no device must mean silence, not a failure.
 #include "media/late_media.h"

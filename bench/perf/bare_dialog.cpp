@@ -3,11 +3,11 @@
 // (297×338 client, the name entry's 305×365 outer size less the frame), with a
 // caption, a line edit and a button.
 //
-// Built as the reference (BITOPLAV_REFERENCE, linked with SDL2_mixer), with
+// Built as the reference (BITOPLAV_REFERENCE, linked with SDL2), with
 // --picture FILE --sound FILE it also shows one JPEG picture at half its size
-// and plays one WAV through SDL2_mixer, closing the audio device when the
-// sound has ended: what any Qt + SDL program of this kind pays, so that the
-// game's own cost stands apart.
+// and plays one WAV through SDL2, closing the audio device when the sound has
+// ended: what any Qt + SDL program of this kind pays, so that the game's own
+// cost stands apart.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -18,7 +18,6 @@
 #include <cstring>
 #ifdef BITOPLAV_REFERENCE
 #include <SDL.h>
-#include <SDL_mixer.h>
 #endif
 
 int main(int argc, char** argv)
@@ -51,12 +50,18 @@ int main(int argc, char** argv)
 
     QTimer closeAudio;
 #ifdef BITOPLAV_REFERENCE
-    if (sound && SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
-        if (Mix_Chunk* chunk = Mix_LoadWAV(sound)) Mix_PlayChannel(-1, chunk, 0);
-        QObject::connect(&closeAudio, &QTimer::timeout, [&closeAudio] {
-            if (Mix_Playing(-1)) return;
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    SDL_AudioDeviceID device = 0;
+    if (sound && SDL_Init(SDL_INIT_AUDIO) == 0 && SDL_LoadWAV(sound, &spec, &data, &length) &&
+        (device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0)) != 0) {
+        SDL_QueueAudio(device, data, length);
+        SDL_PauseAudioDevice(device, 0);
+        QObject::connect(&closeAudio, &QTimer::timeout, [&closeAudio, device] {
+            if (SDL_GetQueuedAudioSize(device) > 0) return;
             closeAudio.stop();
-            Mix_CloseAudio();
+            SDL_CloseAudioDevice(device);
         });
         closeAudio.start(500);
     }

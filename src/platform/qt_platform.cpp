@@ -5,17 +5,41 @@
 #include <QCursor>
 #include <QDir>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
+#include <algorithm>
 
 namespace bp {
 
 namespace {
+
+// The screens' timers are started one after another as the program builds
+// them, a few milliseconds apart: the jobs and virus screens' 700 ms timers
+// would each wake the program for themselves, all game long. Started that
+// close to another timer's beat, a timer takes that beat (a shift smaller than
+// the time it takes to build a screen), and both are served in one wake-up.
+constexpr int kShareBeatMs = 50;
+
+int firstDelay(int intervalMs)
+{
+    static QElapsedTimer clock;
+    static QHash<int, qint64> beats;  // by interval: the last unshared start
+    if (!clock.isValid()) clock.start();
+    const qint64 now = clock.elapsed();
+    const auto beat = beats.constFind(intervalMs);
+    const int share = std::min(kShareBeatMs, intervalMs / 10);
+    const int delay = beat == beats.constEnd() ? intervalMs : delayToSharedBeat(now, *beat, intervalMs, share);
+    if (delay == intervalMs && (beat == beats.constEnd() || (now - *beat) % intervalMs != 0))
+        beats.insert(intervalMs, now);
+    return delay;
+}
 
 // QTimer refuses to re-enter a timer whose handler is still running (Qt guards
 // timer events against recursion). The game's clock must keep ticking under a
@@ -26,30 +50,50 @@ public:
     explicit QtTimerBackend(std::function<void()> fire) : fire_(std::move(fire))
     {
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-            const unsigned generation = generation_;
-            QMetaObject::invokeMethod(
-                &timer_,
-                [this, generation] {
-                    if (generation == generation_) fire_();
-                },
-                Qt::QueuedConnection);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { post(); });
+        first_.setTimerType(Qt::PreciseTimer);
+        first_.setSingleShot(true);
+        QObject::connect(&first_, &QTimer::timeout, &timer_, [this] {
+            timer_.start(interval_);
+            post();
         });
     }
     void start(int intervalMs) override
     {
         ++generation_;
-        timer_.start(intervalMs);
+        first_.stop();
+        interval_ = intervalMs;
+        const int delay = firstDelay(intervalMs);
+        if (delay == intervalMs) {
+            timer_.start(intervalMs);
+        } else {
+            timer_.stop();
+            first_.start(delay);  // then every interval from there
+        }
     }
     void stop() override
     {
         ++generation_;
+        first_.stop();
         timer_.stop();
     }
 
 private:
+    void post()
+    {
+        const unsigned generation = generation_;
+        QMetaObject::invokeMethod(
+            &timer_,
+            [this, generation] {
+                if (generation == generation_) fire_();
+            },
+            Qt::QueuedConnection);
+    }
+
     std::function<void()> fire_;
     QTimer timer_;
+    QTimer first_;  // the first delay, when the timer shares another's beat
+    int interval_ = 0;
     unsigned generation_ = 0;
 };
 

@@ -8,7 +8,8 @@
 // closes, one without ignores it (its screen is left through its buttons, and
 // closing it behind their back would leave the game's clock stopped). Screens
 // that give such a close a meaning override the hook. Escape presses the
-// cancel button where the screen names one and does nothing elsewhere; Enter
+// cancel button where the screen names one, closes a dialog that only informs
+// where the screen asks for it, and does nothing elsewhere; Enter
 // presses the focused button. Where a click on the dialog itself means
 // something (OnClick), Enter or Space away from a button does the same.
 
@@ -30,8 +31,9 @@ public:
     DialogBase(QWidget* parent, const QString& name, const QString& caption, int clientWidth,
                int clientHeight);
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return caption_; }
+    // An empty caption shows a blank title bar.
+    void setCaption(const QString& caption);
     // Client area size; the dialog cannot be resized by the player.
     void setClientSize(int w, int h);
     void setClientWidth(int w) { setClientSize(w, height()); }
@@ -42,6 +44,8 @@ public:
     int BorderIcons() const { return borderIcons_; }
     // The button Escape presses; none means Escape does nothing.
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
+    // Without a cancel button: Escape closes the dialog as its close box does.
+    void setEscapeCloses(bool on) { escapeCloses_ = on; }
 
     // Asks FormCloseQuery, then hides the dialog. The query runs on a hidden
     // dialog too: a screen that hid itself still closes properly.
@@ -62,17 +66,22 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void chooseFirstFocus();
+    void centreOnScreen();
 
+    QString caption_;
     int borderIcons_ = biSystemMenu;
     QPushButton* cancelButton_ = nullptr;
+    bool escapeCloses_ = false;
     bool closing_ = false;
     bool pressed_ = false;
+    bool placing_ = false;  // shown by the game, its showing handler still running
 };
 
 // A push button with the game's look (system font, grey face); no auto-default,

@@ -1,24 +1,34 @@
-// The performance benchmark: the game beside a bare Qt 6 Widgets dialog of
-// the name entry's size, in one run, on a private X server (Xvfb, no window
-// manager). Every figure is the median of several runs, taken in turns.
+// The performance benchmark: the game beside two yardsticks built by this
+// project, on a private X server (Xvfb, no window manager): a bare Qt 6
+// Widgets dialog of the name entry's size, and the same dialog showing one
+// picture and playing one sound through SDL2 (the reference: what any Qt +
+// SDL program of this kind pays). Programs are started in turn, round after
+// round in a changing order, so that a change in the machine's load falls on
+// all of them; every figure is printed as median [min–max], ratios taken
+// within each round, with the load average over the run.
 //
 //   start-up   from starting the program to its first frame drawn on the X
-//              server (the first damage to a window it mapped);
+//              server (the first damage to a window it mapped), and the CPU
+//              time it had spent by then (which depends less on the load);
 //   memory     resident set 1 s after the first frame, and once a game runs
-//              (music on and off; for the bare dialog: the same dialog idle);
+//              (music on and off; for the yardsticks: left alone);
 //   idle       CPU time and context switches of all threads per second of a
-//              running game left alone (the clock ticking), music on and off;
+//              running game left alone (the clock ticking), music on and off,
+//              and the switches by thread with the music off;
 //   block      the longest time the GUI thread did not run while a game starts;
-//   fluidsynth Debian's fluidsynth with the same tune and soundfont: playing
-//              it at real time through SDL to the same device as the game
-//              (CPU and switches over the same window), and rendering it to a
-//              file as fast as it can (its CPU time over the tune's length,
-//              effects on and off): what music may cost at most.
+//   fluidsynth Debian's fluidsynth playing the same tune with the same
+//              soundfont at real time through SDL to the same device, beside
+//              the game's music over the same window; and rendering it to a
+//              file as fast as it can.
 //
 // The sound goes to SDL's disk driver writing to /dev/null at real time, in
 // place of a sound card (set SDL_AUDIODRIVER to measure another device).
 //
-// Usage: bitoplav_perf [--runs N] [--idle-seconds S]
+// Usage: bitoplav_perf [--pairs N] [--runs N] [--idle-seconds S] [--programs DIR]
+//   --pairs     rounds of the start-up measure (15)
+//   --runs      rounds of the memory and idle measures (5)
+//   --programs  a folder holding another build's bitoplav and
+//               bitoplav_perf_game (an earlier state of the game, say)
 #include "media/midi_length.h"
 
 #include <QByteArray>

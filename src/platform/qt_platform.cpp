@@ -24,22 +24,47 @@ namespace {
 // The screens' timers are started one after another as the program builds
 // them, a few milliseconds apart: the jobs and virus screens' 700 ms timers
 // would each wake the program for themselves, all game long. Started that
-// close to another timer's beat, a timer takes that beat (a shift smaller than
-// the time it takes to build a screen), and both are served in one wake-up.
+// close to the beat of a running timer of its interval, a timer takes that
+// beat (a shift smaller than the time it takes to build a screen), and both
+// are served in one wake-up.
 constexpr int kShareBeatMs = 50;
 
-int firstDelay(int intervalMs)
+class Beats {
+public:
+    // The first delay for `timer` starting now with `intervalMs`.
+    int firstDelay(const void* timer, int intervalMs)
+    {
+        if (!clock_.isValid()) clock_.start();
+        const qint64 now = clock_.elapsed();
+        const auto beat = beats_.constFind(intervalMs);
+        if (beat != beats_.constEnd() && beat->timer != timer) {
+            const int share = std::min(kShareBeatMs, intervalMs / 10);
+            const int delay = delayToSharedBeat(now, beat->start, intervalMs, share);
+            if (delay != intervalMs || (now - beat->start) % intervalMs == 0) return delay;
+        }
+        beats_.insert(intervalMs, {timer, now});
+        return intervalMs;
+    }
+    // `timer` stopped: its beat is no one's any more.
+    void stopped(const void* timer)
+    {
+        for (auto it = beats_.begin(); it != beats_.end();)
+            it = it->timer == timer ? beats_.erase(it) : std::next(it);
+    }
+
+private:
+    struct Beat {
+        const void* timer;
+        qint64 start;
+    };
+    QElapsedTimer clock_;
+    QHash<int, Beat> beats_;  // by interval: a running timer's start
+};
+
+Beats& beats()
 {
-    static QElapsedTimer clock;
-    static QHash<int, qint64> beats;  // by interval: the last unshared start
-    if (!clock.isValid()) clock.start();
-    const qint64 now = clock.elapsed();
-    const auto beat = beats.constFind(intervalMs);
-    const int share = std::min(kShareBeatMs, intervalMs / 10);
-    const int delay = beat == beats.constEnd() ? intervalMs : delayToSharedBeat(now, *beat, intervalMs, share);
-    if (delay == intervalMs && (beat == beats.constEnd() || (now - *beat) % intervalMs != 0))
-        beats.insert(intervalMs, now);
-    return delay;
+    static Beats* const b = new Beats;  // outlives every timer, however late it goes
+    return *b;
 }
 
 // QTimer refuses to re-enter a timer whose handler is still running (Qt guards
@@ -63,8 +88,9 @@ public:
     {
         ++generation_;
         first_.stop();
+        beats().stopped(this);
         interval_ = intervalMs;
-        const int delay = firstDelay(intervalMs);
+        const int delay = beats().firstDelay(this, intervalMs);
         if (delay == intervalMs) {
             timer_.start(intervalMs);
         } else {
@@ -72,11 +98,13 @@ public:
             first_.start(delay);  // then every interval from there
         }
     }
+    ~QtTimerBackend() override { beats().stopped(this); }
     void stop() override
     {
         ++generation_;
         first_.stop();
         timer_.stop();
+        beats().stopped(this);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "widgets/dialog_base.h"
 
+#include "platform/title_bar.h"
 #include "widgets/label.h"
 #include "widgets/look.h"
 #include "widgets/panel.h"
@@ -52,6 +53,7 @@ void DialogBase::setBorderIcons(int icons)
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags = withOwnTitleBar(*this, flags);
     if (flags == windowFlags()) return;
     if (isVisible() && windowHandle()) {
         // Screens set their icons as they are shown. setWindowFlags would
@@ -102,6 +104,7 @@ void DialogBase::windowSystemClose()
 void DialogBase::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    attachTitleBar(*this);
     chooseFirstFocus();
     // Centred when the game shows it; a dialog restored from the task bar
     // stays where the player left it.
@@ -238,6 +241,19 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     p.setColor(QPalette::ButtonText, Qt::black);
     // A disabled button reads grey, as on a classic desktop (the line above set every state black).
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    button->setPalette(p);
+    return button;
+}
+
+QPushButton* makeBoldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
+                            int h, const QColor& text)
+{
+    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
+    QFont f = button->font();
+    f.setBold(true);
+    button->setFont(f);
+    QPalette p = button->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::ButtonText, text);
     button->setPalette(p);
     return button;
 }

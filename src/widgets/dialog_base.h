@@ -88,5 +88,8 @@ private:
 // so Enter only presses the focused button.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y,
                         int w = 75, int h = 25);
+// The same with a bold caption, in `text` while the button is enabled.
+QPushButton* makeBoldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
+                            int h, const QColor& text = Qt::black);
 
 }  // namespace bp

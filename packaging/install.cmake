@@ -94,7 +94,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BITOPLAV_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The sound libraries are opened at run time (dlopen), so shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-2.0-0, libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-liberation")
+    "libsdl2-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-liberation")
 # Qt's own Russian button texts, and the native Wayland window support.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 include(CPack)

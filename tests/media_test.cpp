@@ -1,4 +1,4 @@
-// The SDL2_mixer backend, heard through SDL's disk audio driver: what the game
+// The SDL2 backend, heard through SDL's disk audio driver: what the game
 // plays must really come out, a tune's end must reach the GUI thread exactly
 // when it ran out by itself, and no device must mean silence, not a failure.
 #include "media/late_media.h"
@@ -407,6 +407,39 @@ TEST(SdlMedia, TheDeviceClosesWhenNothingPlaysAndOpensForTheNextSoundOrTune)
     const Level tune = levelOf(readAll(disk.rawFile()), 0, disk.written());
     EXPECT_GT(tune.rms, 500);
     EXPECT_LT(tune.peak, 32767);
+}
+
+TEST(SdlMedia, ALongEffectIsLetGoOnceItHasEndedAShortOneIsKept)
+{
+    DiskAudio disk;
+    const QString longSound = disk.path(QStringLiteral("long.wav"));
+    const QString shortSound = disk.path(QStringLiteral("short.wav"));
+    writeFile(longSound, toneWav(440, 2.0, 0.5));   // converted for the device: 345 KiB
+    writeFile(shortSound, toneWav(660, 0.2, 0.5));  // 34 KiB
+    auto media = openDiskAudio();
+    ASSERT_TRUE(media);
+    auto& sdl = dynamic_cast<SdlMedia&>(*media);
+    auto held = [&](const QString& file) { return sdl.heldSounds().contains(file); };
+
+    media->playSound(shortSound);
+    media->playSound(longSound);  // cuts the short one off
+    ASSERT_TRUE(disk.waitForAudio(1.0));
+    EXPECT_TRUE(held(longSound)) << "let go while it plays";
+    ASSERT_TRUE(waitUntil([&] { return !held(longSound); }));
+    EXPECT_TRUE(held(shortSound));
+
+    // Asked for again, it is read anew and heard whole.
+    qint64 from = disk.written();
+    media->playSound(longSound);
+    ASSERT_TRUE(disk.waitForAudio(1.5));
+    EXPECT_GT(levelOf(readAll(disk.rawFile()), from, disk.written()).rms, 5000);
+
+    // Cut off by another sound, it goes at once.
+    from = disk.written();
+    media->playSound(shortSound);
+    EXPECT_FALSE(held(longSound));
+    ASSERT_TRUE(disk.waitForAudio(0.15));
+    EXPECT_GT(levelOf(readAll(disk.rawFile()), from, disk.written()).rms, 5000);
 }
 
 TEST(LateMedia, WhatWasAskedBeforeTheSoundOpenedPlaysWhenItDoes)

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,6 +162,51 @@ TEST(QtTimers, TheClockKeepsTickingUnderADialogItsTickOpened)
     t.setEnabled(false);
     EXPECT_GE(ticks, 4);
     EXPECT_EQ(maxDepth, 2);
+}
+
+TEST(QtTimers, ATimerStartedJustAfterAnothersBeatSharesIt)
+{
+    struct Case {
+        long long now, beat;
+        int interval, share, delay;
+    };
+    const Case cases[] = {
+        {1000, 1000, 700, 50, 700},  // on the beat already
+        {1020, 1000, 700, 50, 680},  // just after: the next beat
+        {1050, 1000, 700, 50, 650},
+        {1051, 1000, 700, 50, 700},  // too far: its own beat
+        {1690, 1000, 700, 50, 700},  // just before the next: its own
+        {2420, 1000, 700, 50, 680},  // two beats on
+        {900, 1000, 700, 50, 700},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(delayToSharedBeat(c.now, c.beat, c.interval, c.share), c.delay) << c.now << " " << c.beat;
+
+    // Two real timers of one interval a few milliseconds apart both go on ticking.
+    QtPlatform p;
+    int first = 0, second = 0;
+    Timer a(p, 200, true);
+    a.OnTimer = [&] { ++first; };
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5) QCoreApplication::processEvents();
+    Timer b(p, 200, true);
+    b.OnTimer = [&] { ++second; };
+    while ((first < 3 || second < 3) && clock.elapsed() < 10'000) {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    EXPECT_GE(second, 3);
+    b.setEnabled(false);
+    const int stoppedAt = second;
+    const int firstThen = first;
+    while (first < firstThen + 2 && clock.elapsed() < 20'000) {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    EXPECT_EQ(second, stoppedAt) << "a stopped timer stays stopped";
 }
 
 TEST(QtModal, RunsUntilTheDialogHides)

@@ -1,24 +1,34 @@
-// The performance benchmark: the game beside a bare Qt 6 Widgets dialog of
-// the name entry's size, in one run, on a private X server (Xvfb, no window
-// manager). Every figure is the median of several runs, taken in turns.
+// The performance benchmark: the game beside two yardsticks built by this
+// project, on a private X server (Xvfb, no window manager): a bare Qt 6
+// Widgets dialog of the name entry's size, and the same dialog showing one
+// picture and playing one sound through SDL2 (the reference: what any Qt +
+// SDL program of this kind pays). Programs are started in turn, round after
+// round in a changing order, so that a change in the machine's load falls on
+// all of them; every figure is printed as median [min–max], ratios taken
+// within each round, with the load average over the run.
 //
 //   start-up   from starting the program to its first frame drawn on the X
-//              server (the first damage to a window it mapped);
+//              server (the first damage to a window it mapped), and the CPU
+//              time it had spent by then (which depends less on the load);
 //   memory     resident set 1 s after the first frame, and once a game runs
-//              (music on and off; for the bare dialog: the same dialog idle);
+//              (music on and off; for the yardsticks: left alone);
 //   idle       CPU time and context switches of all threads per second of a
-//              running game left alone (the clock ticking), music on and off;
+//              running game left alone (the clock ticking), music on and off,
+//              and the switches by thread with the music off;
 //   block      the longest time the GUI thread did not run while a game starts;
-//   fluidsynth Debian's fluidsynth with the same tune and soundfont: playing
-//              it at real time through SDL to the same device as the game
-//              (CPU and switches over the same window), and rendering it to a
-//              file as fast as it can (its CPU time over the tune's length,
-//              effects on and off): what music may cost at most.
+//   fluidsynth Debian's fluidsynth playing the same tune with the same
+//              soundfont at real time through SDL to the same device, beside
+//              the game's music over the same window; and rendering it to a
+//              file as fast as it can.
 //
 // The sound goes to SDL's disk driver writing to /dev/null at real time, in
 // place of a sound card (set SDL_AUDIODRIVER to measure another device).
 //
-// Usage: bitoplav_perf [--runs N] [--idle-seconds S]
+// Usage: bitoplav_perf [--pairs N] [--runs N] [--idle-seconds S] [--programs DIR]
+//   --pairs     rounds of the start-up measure (15)
+//   --runs      rounds of the memory and idle measures (5)
+//   --programs  a folder holding another build's bitoplav and
+//               bitoplav_perf_game (an earlier state of the game, say)
 #include "media/midi_length.h"
 
 #include <QByteArray>
@@ -72,6 +82,27 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// "median [min–max]" of a figure, with `decimals` places.
+std::string spread(const std::vector<double>& v, int decimals)
+{
+    if (v.empty()) return "–";
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*f [%.*f–%.*f]", decimals, median(v), decimals, *lo, decimals, *hi);
+    return text;
+}
+
+// The machine's load average over the last minute.
+double loadAverage()
+{
+    double one = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &one) != 1) one = 0;
+        std::fclose(f);
+    }
+    return one;
 }
 
 struct Child {
@@ -286,15 +317,71 @@ bool executable(const char* path)
     return access(path, X_OK) == 0;
 }
 
+// Start-up figures of one program: to its first frame, in wall time and in
+// the CPU time it had spent by then (the latter depends less on the load).
+struct Start {
+    double frameMs = -1;
+    double cpuMs = 0;
+};
+
+Start start(XServer& x, const std::vector<std::string>& args, Child& child, bool readOutput)
+{
+    Start s;
+    s.frameMs = x.startAndWaitForFrame(args, child, readOutput);
+    s.cpuMs = cpuSeconds(child.pid) * 1000.0;
+    return s;
+}
+
+using Figures = std::map<std::string, std::vector<double>>;
+
+// Idle figures of a program left alone, stored under `key`.
+void recordIdle(Figures& m, const std::string& key, pid_t pid, int seconds)
+{
+    m[key + ".rss_game"].push_back(residentMiB(pid));
+    m[key + ".threads"].push_back(threadCount(pid));
+    const Idle idle = measureIdle(pid, seconds);
+    m[key + ".cpu"].push_back(idle.cpuPercent);
+    m[key + ".cs"].push_back(idle.switchesPerSecond);
+}
+
+// Context switches of each thread, summed by thread name.
+std::map<std::string, long long> switchesByThread(pid_t pid)
+{
+    std::map<std::string, long long> byName;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + tid + QStringLiteral("/comm"));
+        QFile status(tasks + QLatin1Char('/') + tid + QStringLiteral("/status"));
+        if (!comm.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
+        const std::string name = comm.readAll().trimmed().toStdString();
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                byName[name] += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return byName;
+}
+
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> r;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (b[i] > 1e-6) r.push_back(a[i] / b[i]);
+    return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     int runs = 5;
+    int pairs = 15;
     int idleSeconds = 10;
+    std::string programs;  // another build's game, e.g. the one before a change
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--pairs") == 0) pairs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--idle-seconds") == 0) idleSeconds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--programs") == 0) programs = argv[++i];
     }
     // The game finds its sounds and tunes in the build folder.
     if (chdir(BITOPLAV_BUILD_DIR) != 0) return 2;
@@ -307,32 +394,61 @@ int main(int argc, char** argv)
 
     XServer x;
     const std::vector<std::string> bare = {BITOPLAV_BARE_DIALOG};
-    const std::vector<std::string> game = {BITOPLAV_GAME};
-    const std::vector<std::string> driven = {BITOPLAV_PERF_GAME};
+    const std::vector<std::string> reference = {BITOPLAV_REFERENCE, "--picture", BITOPLAV_REFERENCE_PICTURE,
+                                                "--sound", "intro.wav"};
+    const std::vector<std::string> game = {programs.empty() ? BITOPLAV_GAME : programs + "/bitoplav"};
+    const std::vector<std::string> driven = {programs.empty() ? BITOPLAV_PERF_GAME
+                                                              : programs + "/bitoplav_perf_game"};
+    std::vector<double> load = {loadAverage()};
 
-    std::map<std::string, std::vector<double>> m;
+    Figures m;
+    // Start-up: the three programs in turn, each round in another order.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> starters = {
+        {"bare", bare}, {"reference", reference}, {"game", game}};
+    for (int round = 0; round < pairs; ++round) {
+        for (size_t k = 0; k < starters.size(); ++k) {
+            const auto& [name, args] = starters[(k + size_t(round)) % starters.size()];
+            Child child;
+            const Start s = start(x, args, child, false);
+            m[name + ".frame"].push_back(s.frameMs);
+            m[name + ".frame_cpu"].push_back(s.cpuMs);
+            sleepMs(200);
+            stop(child);
+        }
+    }
+    load.push_back(loadAverage());
+
+    QFile tuneFile(QStringLiteral("Music.mid"));
+    const double tuneSeconds =
+        tuneFile.open(QIODevice::ReadOnly) ? bp::midiFileSeconds(tuneFile.readAll()).value_or(0) : 0;
+    const bool haveFluidsynth = executable("/usr/bin/fluidsynth") && tuneSeconds > 0;
+    std::map<std::string, std::vector<double>> threadSwitches;
+
     for (int run = 0; run < runs; ++run) {
         std::fprintf(stderr, "run %d of %d\n", run + 1, runs);
-        for (const auto& [name, args] : {std::pair{"bare", bare}, std::pair{"game", game}}) {
+        // The two yardsticks: the first window, then left alone; the reference
+        // once its sound has played and its device is closed.
+        for (const auto& [name, args, settleMs] :
+             {std::tuple{"bare", bare, 2000}, std::tuple{"reference", reference, 6000}}) {
             Child child;
-            const double frame = x.startAndWaitForFrame(args, child, false);
+            start(x, args, child, false);
             sleepMs(1000);
-            m[std::string(name) + ".frame"].push_back(frame);
             m[std::string(name) + ".rss_first"].push_back(residentMiB(child.pid));
-            if (std::string(name) == "bare") {
-                // The bare dialog's "game" is itself, left alone.
-                sleepMs(2000);
-                m["bare.rss_game"].push_back(residentMiB(child.pid));
-                m["bare.threads"].push_back(threadCount(child.pid));
-                const Idle idle = measureIdle(child.pid, idleSeconds);
-                m["bare.cpu"].push_back(idle.cpuPercent);
-                m["bare.cs"].push_back(idle.switchesPerSecond);
-            }
+            sleepMs(settleMs);
+            recordIdle(m, name, child.pid, idleSeconds);
+            stop(child);
+        }
+        {
+            Child child;
+            start(x, game, child, false);
+            sleepMs(1000);
+            m["game.rss_first"].push_back(residentMiB(child.pid));
             stop(child);
         }
         for (const char* music : {"on", "off"}) {
             std::vector<std::string> args = driven;
-            if (std::string(music) == "off") args.push_back("--music-off");
+            const bool on = std::string(music) == "on";
+            if (!on) args.push_back("--music-off");
             Child child;
             x.startAndWaitForFrame(args, child, true);
             const std::optional<std::string> ready = readLine(child, 30000);
@@ -342,77 +458,91 @@ int main(int argc, char** argv)
             }
             const std::string key = std::string("music_") + music;
             m[key + ".block"].push_back(std::atof(ready->c_str() + 6));
+            // Beside the game's music, Debian's fluidsynth plays the same tune
+            // at real time through SDL to the same device, over the same window.
+            Child player;
+            if (on && haveFluidsynth)
+                player = spawn({"/usr/bin/fluidsynth", "-ni", "-q", "-a", "sdl2", "-r", "44100", BITOPLAV_SOUNDFONT,
+                                "Music.mid"},
+                               false);
             sleepMs(2000);
-            m[key + ".rss_game"].push_back(residentMiB(child.pid));
-            m[key + ".threads"].push_back(threadCount(child.pid));
-            const Idle idle = measureIdle(child.pid, idleSeconds);
-            m[key + ".cpu"].push_back(idle.cpuPercent);
-            m[key + ".cs"].push_back(idle.switchesPerSecond);
+            const double playerCpu0 = player.pid > 0 ? cpuSeconds(player.pid) : 0;
+            const long long playerCs0 = player.pid > 0 ? contextSwitches(player.pid) : 0;
+            const auto before = switchesByThread(child.pid);
+            const auto t0 = Clock::now();
+            recordIdle(m, key, child.pid, idleSeconds);
+            const double wall = msSince(t0) / 1000.0;
+            if (player.pid > 0) {
+                m["fluid.play_cpu"].push_back(100.0 * (cpuSeconds(player.pid) - playerCpu0) / wall);
+                m["fluid.play_cs"].push_back(double(contextSwitches(player.pid) - playerCs0) / wall);
+                m["fluid.play_rss"].push_back(residentMiB(player.pid));
+                stop(player);
+            }
+            if (!on)
+                for (const auto& [name, count] : switchesByThread(child.pid))
+                    threadSwitches[name].push_back(double(count - (before.count(name) ? before.at(name) : 0)) /
+                                                   wall);
             stop(child);
         }
-    }
-
-    // What Debian's synthesiser spends on the same tune.
-    QFile tuneFile(QStringLiteral("Music.mid"));
-    const double tuneSeconds =
-        tuneFile.open(QIODevice::ReadOnly) ? bp::midiFileSeconds(tuneFile.readAll()).value_or(0) : 0;
-    const bool haveFluidsynth = executable("/usr/bin/fluidsynth") && tuneSeconds > 0;
-    if (haveFluidsynth) {
-        for (int run = 0; run < runs; ++run) {
+        if (haveFluidsynth) {
             const std::vector<std::string> base = {"/usr/bin/fluidsynth", "-ni", "-q", "-F", "/dev/null", "-T", "raw",
                                                    "-r", "44100"};
-            std::vector<std::string> on = base, off = base;
-            on.insert(on.end(), {BITOPLAV_SOUNDFONT, "Music.mid"});
-            off.insert(off.end(), {"-R", "0", "-C", "0", BITOPLAV_SOUNDFONT, "Music.mid"});
-            m["fluid.cpu"].push_back(100.0 * cpuOfRun(on) / tuneSeconds);
-            m["fluid.cpu_dry"].push_back(100.0 * cpuOfRun(off) / tuneSeconds);
-            // Playing at real time through SDL to the same device as the game,
-            // measured over the same window as the game's music.
-            Child player = spawn({"/usr/bin/fluidsynth", "-ni", "-q", "-a", "sdl2", "-r", "44100",
-                                  BITOPLAV_SOUNDFONT, "Music.mid"},
-                                 false);
-            sleepMs(2000);
-            const Idle playing = measureIdle(player.pid, idleSeconds);
-            m["fluid.play_cpu"].push_back(playing.cpuPercent);
-            m["fluid.play_cs"].push_back(playing.switchesPerSecond);
-            m["fluid.play_threads"].push_back(threadCount(player.pid));
-            stop(player);
+            std::vector<std::string> wet = base;
+            wet.insert(wet.end(), {BITOPLAV_SOUNDFONT, "Music.mid"});
+            m["fluid.cpu"].push_back(100.0 * cpuOfRun(wet) / tuneSeconds);
         }
+        load.push_back(loadAverage());
     }
 
-    auto med = [&m](const std::string& key) { return median(m[key]); };
-    // A ratio to nothing measured says nothing: left blank.
-    auto ratio = [](double a, double b) { return b > 0.005 ? a / b : 0.0; };
-    std::printf("Medians of %d runs; idle over %d s; sound: SDL driver %s\n\n", runs, idleSeconds,
-                std::getenv("SDL_AUDIODRIVER"));
-    std::printf("| measure | game | bare dialog | game / bare |\n|---|---|---|---|\n");
-    std::printf("| start-up to the first frame | %.1f ms | %.1f ms | %.2f× |\n", med("game.frame"), med("bare.frame"),
-                ratio(med("game.frame"), med("bare.frame")));
-    std::printf("| resident memory, first window | %.1f MiB | %.1f MiB | %.2f× |\n", med("game.rss_first"),
-                med("bare.rss_first"), ratio(med("game.rss_first"), med("bare.rss_first")));
-    for (const char* music : {"on", "off"}) {
+    std::printf("Start-up: %d rounds of the three programs in turn; the rest: %d runs, idle over %d s; "
+                "sound: SDL driver %s.\nLoad average (1 min) during the run: %s.\n"
+                "Every figure: median [min–max]; a ratio is taken within each round, then summarised.\n\n",
+                pairs, runs, idleSeconds, std::getenv("SDL_AUDIODRIVER"), spread(load, 1).c_str());
+    std::printf("| measure | game | bare dialog | game / bare | reference: picture + sound | game / reference |\n"
+                "|---|---|---|---|---|---|\n");
+    auto row = [&](const char* what, const std::string& gameKey, const std::string& bareKey,
+                   const std::string& refKey, int decimals, const char* unit) {
+        std::printf("| %s | %s%s | %s%s | %s× | %s%s | %s× |\n", what, spread(m[gameKey], decimals).c_str(), unit,
+                    spread(m[bareKey], decimals).c_str(), unit, spread(ratios(m[gameKey], m[bareKey]), 2).c_str(),
+                    spread(m[refKey], decimals).c_str(), unit, spread(ratios(m[gameKey], m[refKey]), 2).c_str());
+    };
+    row("start-up to the first frame", "game.frame", "bare.frame", "reference.frame", 1, " ms");
+    row("CPU time to the first frame", "game.frame_cpu", "bare.frame_cpu", "reference.frame_cpu", 1, " ms");
+    row("resident memory, first window", "game.rss_first", "bare.rss_first", "reference.rss_first", 1, " MiB");
+    for (const char* music : {"off", "on"}) {
         const std::string k = std::string("music_") + music;
-        std::printf("| resident memory, game running, music %s | %.1f MiB | %.1f MiB | %.2f× |\n", music,
-                    med(k + ".rss_game"), med("bare.rss_game"), ratio(med(k + ".rss_game"), med("bare.rss_game")));
+        const std::string what = std::string("resident memory, game running, music ") + music;
+        row(what.c_str(), k + ".rss_game", "bare.rss_game", "reference.rss_game", 1, " MiB");
     }
-    for (const char* music : {"on", "off"}) {
+    for (const char* music : {"off", "on"}) {
         const std::string k = std::string("music_") + music;
-        std::printf("| idle CPU, clock running, music %s | %.2f %% | %.2f %% | |\n", music, med(k + ".cpu"),
-                    med("bare.cpu"));
-        std::printf("| context switches a second, music %s | %.1f | %.1f | |\n", music, med(k + ".cs"),
-                    med("bare.cs"));
-        std::printf("| threads, music %s | %.0f | %.0f | |\n", music, med(k + ".threads"), med("bare.threads"));
+        std::string what = std::string("idle CPU, clock running, music ") + music;
+        row(what.c_str(), k + ".cpu", "bare.cpu", "reference.cpu", 3, " %");
+        what = std::string("wake-ups (context switches) a second, music ") + music;
+        row(what.c_str(), k + ".cs", "bare.cs", "reference.cs", 1, "");
+        what = std::string("threads, music ") + music;
+        row(what.c_str(), k + ".threads", "bare.threads", "reference.threads", 0, "");
     }
-    std::printf("| longest interface block at game start, music on | %.1f ms | | |\n", med("music_on.block"));
-    std::printf("| longest interface block at game start, music off | %.1f ms | | |\n", med("music_off.block"));
+    const std::vector<double>& startRatios = ratios(m["game.frame"], m["bare.frame"]);
+    const auto within = std::count_if(startRatios.begin(), startRatios.end(), [](double r) { return r <= 1.3; });
+    std::printf("\nStart-up within 1.3× of the bare dialog in %ld of %zu rounds.\n", long(within), startRatios.size());
+    std::printf("Longest interface block at a game start: music on %s ms, music off %s ms.\n",
+                spread(m["music_on.block"], 1).c_str(), spread(m["music_off.block"], 1).c_str());
+    std::printf("Wake-ups a second by thread, music off:");
+    for (const auto& [name, v] : threadSwitches) std::printf(" %s %s;", name.c_str(), spread(v, 1).c_str());
+    std::printf("\n");
     if (haveFluidsynth) {
-        std::printf("| Debian's fluidsynth playing Music.mid at real time (-a sdl2) | %.2f %% | | |\n",
-                    med("fluid.play_cpu"));
-        std::printf("| its context switches a second, threads | %.1f, %.0f | | |\n", med("fluid.play_cs"),
-                    med("fluid.play_threads"));
+        std::printf("\nMusic beside Debian's fluidsynth playing Music.mid at real time (-a sdl2) over the same "
+                    "window:\n| | game, music on | fluidsynth | game / fluidsynth |\n|---|---|---|---|\n");
+        std::printf("| CPU | %s %% | %s %% | %s× |\n", spread(m["music_on.cpu"], 2).c_str(),
+                    spread(m["fluid.play_cpu"], 2).c_str(), spread(ratios(m["music_on.cpu"], m["fluid.play_cpu"]), 2).c_str());
+        std::printf("| wake-ups a second | %s | %s | |\n", spread(m["music_on.cs"], 1).c_str(),
+                    spread(m["fluid.play_cs"], 1).c_str());
+        std::printf("| resident memory | %s MiB | %s MiB | |\n", spread(m["music_on.rss_game"], 1).c_str(),
+                    spread(m["fluid.play_rss"], 1).c_str());
         std::printf("\nDebian's fluidsynth rendering Music.mid (%.1f s) to a file as fast as it can, with the "
-                    "same soundfont: %.2f %% of a core at real time (reverb and chorus off: %.2f %%)\n",
-                    tuneSeconds, med("fluid.cpu"), med("fluid.cpu_dry"));
+                    "same soundfont: %s %% of a core at real time\n",
+                    tuneSeconds, spread(m["fluid.cpu"], 2).c_str());
     } else {
         std::printf("\n(fluidsynth not installed: no measure of what music may cost)\n");
     }

@@ -62,6 +62,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--music-off") == 0) musicOff = true;
         else if (std::strcmp(argv[i], "--type-after") == 0 && i + 1 < argc) typeAfterMs = std::atoi(argv[++i]);
     }
+    bp::preparePlatform();
     QApplication app(argc, argv);
     const std::unique_ptr<bp::Game> game = bp::startProgram(app);
     bp::TForm1& main = *game->form1;

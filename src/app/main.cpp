@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    bp::preparePlatform();
     QApplication app(argc, argv);
     const std::unique_ptr<bp::Game> game = bp::startProgram(app);
     return app.exec();

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -64,6 +65,16 @@ void prepareGameStart(Game& g)
 
 }  // namespace
 
+void preparePlatform()
+{
+    // On X11, Qt hands each repaint to the server in shared memory and then
+    // waits for the server's note that it is done: two more wake-ups of the
+    // program for every tick of the clock. The few changed pixels of a tick
+    // travel as cheaply through the connection itself. (A choice made
+    // outside stands.)
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 std::unique_ptr<Game> startProgram(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Битоплав"));
@@ -77,6 +88,10 @@ std::unique_ptr<Game> startProgram(QApplication& app)
     icon.addFile(QStringLiteral(":/icons/256x256/apps/io.github.bitoplav.bitoplav.png"));
     QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Qt keeps the helper threads of its picture work (decoding, scaling,
+    // converting at start-up) for 30 s after their last job; then nothing
+    // needs them for minutes.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     installFontSubstitutions();
     if (!installQtTranslations(app))
         std::fputs("Битоплав: русские тексты Qt не найдены (пакет qt6-translations-l10n), кнопки будут по-английски\n",

@@ -10,6 +10,9 @@ namespace bp {
 
 class Game;
 
+// What the process asks of Qt before the QApplication exists.
+void preparePlatform();
+
 // Names the application, sets the style, the font substitutions and Qt's own
 // Russian texts, builds the game on the real desktop with the real sound, and
 // shows the name entry. The caller runs the event loop.

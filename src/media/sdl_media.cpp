@@ -7,11 +7,11 @@
 #include <QObject>
 #include <QTimer>
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <mutex>
 #include <fluidsynth.h>
@@ -22,7 +22,7 @@ namespace bp {
 
 namespace {
 
-// The mixer is process-wide: one SdlMedia at a time.
+// SDL's audio is process-wide: one SdlMedia at a time.
 std::atomic<bool> g_open{false};
 
 // The sound libraries are opened when the sound is, not when the program
@@ -34,16 +34,13 @@ std::atomic<bool> g_open{false};
     X(sdl, SDL_QuitSubSystem)                                                                                  \
     X(sdl, SDL_GetError)                                                                                       \
     X(sdl, SDL_RWFromFile)                                                                                     \
-    X(mix, Mix_OpenAudio)                                                                                      \
-    X(mix, Mix_AllocateChannels)                                                                               \
-    X(mix, Mix_QuerySpec)                                                                                      \
-    X(mix, Mix_HookMusic)                                                                                      \
-    X(mix, Mix_HaltChannel)                                                                                    \
-    X(mix, Mix_CloseAudio)                                                                                     \
-    X(mix, Mix_Playing)                                                                                        \
-    X(mix, Mix_LoadWAV_RW)                                                                                     \
-    X(mix, Mix_PlayChannelTimed)                                                                               \
-    X(mix, Mix_FreeChunk)
+    X(sdl, SDL_OpenAudioDevice)                                                                                \
+    X(sdl, SDL_PauseAudioDevice)                                                                               \
+    X(sdl, SDL_CloseAudioDevice)                                                                               \
+    X(sdl, SDL_LoadWAV_RW)                                                                                     \
+    X(sdl, SDL_FreeWAV)                                                                                        \
+    X(sdl, SDL_BuildAudioCVT)                                                                                  \
+    X(sdl, SDL_ConvertAudio)
 
 // FluidSynth and the libraries it needs are opened only for the first tune:
 // a game with the music off never loads them.
@@ -94,10 +91,9 @@ const SoundApi& api()
 bool loadSoundLibraries()
 {
     std::call_once(g_apiOnce, [] {
-        // Debian's names for the versions we are built against; never closed.
+        // Debian's name for the version we are built against; never closed.
         void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        void* mix = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!sdl || !mix) return;
+        if (!sdl) return;
         BP_SOUND_FUNCTIONS(BP_SOUND_LOAD)
         g_apiLoaded = true;
     });
@@ -120,6 +116,11 @@ bool loadFluidSynth()
 
 #undef BP_SOUND_LOAD
 
+// Voices the synthesiser keeps ready, each a few kilobytes. The tunes need at
+// most 102 at once; with 128 they render the very same samples as with
+// FluidSynth's 256 (no voice is ever stolen), for about a megabyte less.
+constexpr int kPolyphony = 128;
+
 // FluidSynth's output level. At full gain dense passages clip; this leaves
 // headroom for them and for an effect on top (the level the tunes always had).
 constexpr double kSynthGain = 0.75;
@@ -135,29 +136,33 @@ void sayNoSound(const char* why)
 
 }  // namespace
 
-SdlMedia::SdlMedia() : context_(std::make_unique<QObject>()), idleTimer_(std::make_unique<QTimer>())
+SdlMedia::SdlMedia()
+    : context_(std::make_unique<QObject>()),
+      idleTimer_(std::make_unique<QTimer>()),
+      releaseTimer_(std::make_unique<QTimer>())
 {
     idleTimer_->setSingleShot(true);
     QObject::connect(idleTimer_.get(), &QTimer::timeout, context_.get(), [this] { closeIfIdle(); });
+    releaseTimer_->setSingleShot(true);
+    QObject::connect(releaseTimer_.get(), &QTimer::timeout, context_.get(), [this] { releaseLongSounds(); });
 }
 
 SdlMedia::~SdlMedia()
 {
     idleTimer_->stop();
+    releaseTimer_->stop();
     waitForClose();
     if (loader_.joinable()) loader_.join();
     if (open_) {
-        // Both take the audio lock: after them no callback of ours runs.
-        api().Mix_HookMusic(nullptr, nullptr);
-        api().Mix_HaltChannel(-1);
-        api().Mix_CloseAudio();
+        // Waits for the callback's last round: after it none of ours runs.
+        api().SDL_CloseAudioDevice(device_);
         open_ = false;
     }
     {
         std::lock_guard lock(lock_);
         freeSynthLocked();
+        voice_.release();
     }
-    for (Mix_Chunk* chunk : std::as_const(chunks_)) api().Mix_FreeChunk(chunk);
     api().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open.store(false);
     // context_ goes last: its death drops end reports still queued for us.
@@ -167,21 +172,27 @@ bool SdlMedia::openDevice()
 {
     if (open_) return true;
     waitForClose();
-    if (api().Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kDeviceFrames) != 0) return false;
-    api().Mix_AllocateChannels(1);
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    api().Mix_QuerySpec(&frequency, &format, &channels);
-    if (frequency != frequency_ || channels != channels_) {
+    SDL_AudioSpec want{};
+    want.freq = kFrequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = Uint8(kChannels);
+    want.samples = Uint16(kDeviceFrames);
+    want.callback = &SdlMedia::mixAudio;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // A device of another rate or channel count is used as it is; SDL converts
+    // anything else to 16-bit samples for us.
+    device_ = api().SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) return false;
+    if (have.freq != frequency_ || have.channels != channels_) {
         // Effects are kept converted to the device's format: another format needs them anew.
-        for (Mix_Chunk* chunk : std::as_const(chunks_)) api().Mix_FreeChunk(chunk);
-        chunks_.clear();
+        effects_.clear();
     }
-    frequency_ = frequency;
-    channels_ = channels;
-    api().Mix_HookMusic(&SdlMedia::mixMusic, this);
+    frequency_ = have.freq;
+    channels_ = have.channels;
     open_ = true;
+    api().SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
@@ -191,14 +202,14 @@ void SdlMedia::closeDevice()
     open_ = false;
     idleTimer_->stop();
     if (loader_.joinable()) loader_.join();
+    heldLong_.clear();  // the closing lets go of it
     // Closing waits for the audio thread's last round (tens of milliseconds):
     // that wait is not the interface's. The next open waits for it instead.
-    closer_ = std::thread([this] {
-        api().Mix_HookMusic(nullptr, nullptr);
-        api().Mix_HaltChannel(-1);
-        api().Mix_CloseAudio();
+    closer_ = std::thread([this, device = device_] {
+        api().SDL_CloseAudioDevice(device);
         std::lock_guard lock(lock_);
         freeSynthLocked();
+        voice_.release();
     });
 }
 
@@ -215,30 +226,96 @@ void SdlMedia::armIdleClose(int afterMs)
 void SdlMedia::closeIfIdle()
 {
     if (!open_ || !tune_.isEmpty()) return;
-    if (api().Mix_Playing(0)) {
+    bool effect = false;
+    {
+        std::lock_guard lock(lock_);
+        effect = voice_.playing();
+    }
+    if (effect) {
         armIdleClose(idleCloseMs_);
         return;
     }
     closeDevice();
 }
 
+bool SdlMedia::keeps(const Samples& effect)
+{
+    return effect.size() * sizeof(std::int16_t) <= kKeptSoundBytes;
+}
+
+std::shared_ptr<const Samples> SdlMedia::loadEffect(const QString& path) const
+{
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!api().SDL_LoadWAV_RW(api().SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &spec, &data,
+                              &length))
+        return nullptr;
+    // Converted once to the device's format, the way SDL converts.
+    SDL_AudioCVT cvt{};
+    const int built = api().SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                              Uint8(channels_), frequency_);
+    std::vector<Uint8> work;
+    if (built >= 0) {
+        const Uint32 frame = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
+        cvt.len = int(length - length % std::max<Uint32>(frame, 1));
+        work.resize(std::size_t(cvt.len) * std::size_t(std::max(cvt.len_mult, 1)));
+        std::memcpy(work.data(), data, std::size_t(cvt.len));
+        cvt.buf = work.data();
+        if (built > 0 && api().SDL_ConvertAudio(&cvt) != 0) work.clear();
+        else if (built == 0) cvt.len_cvt = cvt.len;
+    }
+    api().SDL_FreeWAV(data);
+    if (work.empty()) return nullptr;
+    auto effect = std::make_shared<Samples>(std::size_t(cvt.len_cvt) / sizeof(std::int16_t));
+    std::memcpy(effect->data(), work.data(), effect->size() * sizeof(std::int16_t));
+    return effect;
+}
+
+void SdlMedia::releaseLongSounds()
+{
+    std::shared_ptr<const Samples> done;  // freed here, outside the lock
+    {
+        std::lock_guard lock(lock_);
+        if (!voice_.sound() || keeps(*voice_.sound())) return;
+        if (voice_.playing()) {
+            releaseTimer_->start(kReleaseRetryMs);  // the device is behind: later
+            return;
+        }
+        done = voice_.release();
+    }
+    heldLong_.clear();
+}
+
+QStringList SdlMedia::heldSounds() const
+{
+    QStringList held = effects_.keys();
+    if (!heldLong_.isEmpty()) held << heldLong_;
+    return held;
+}
+
 void SdlMedia::playSound(const QString& file)
 {
-    Mix_Chunk* chunk = chunks_.value(file);
-    if (!chunk) {
+    std::shared_ptr<const Samples> effect = effects_.value(file);
+    if (!effect) {
         const QString path = findMediaFile(file);
         if (path.isEmpty() || !openDevice()) return;
-        chunk = api().Mix_LoadWAV_RW(api().SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1);
-        if (!chunk) return;
-        chunks_.insert(file, chunk);
+        effect = loadEffect(path);
+        if (!effect) return;
+        if (keeps(*effect)) effects_.insert(file, effect);
     }
     if (!openDevice()) return;
-    // One channel: playing on it cuts off the sound still there.
-    api().Mix_PlayChannelTimed(0, chunk, 0, -1);
-    if (tune_.isEmpty()) {
-        const qint64 bytesPerSecond = qint64(frequency_) * channels_ * kBytesPerSample;
-        armIdleClose(int(qint64(chunk->alen) * 1000 / std::max<qint64>(bytesPerSecond, 1)) + idleCloseMs_);
+    std::shared_ptr<const Samples> cutOff;
+    {
+        std::lock_guard lock(lock_);
+        cutOff = voice_.sound();
+        voice_.play(effect);
     }
+    heldLong_ = keeps(*effect) ? QString() : file;
+    const qint64 samplesPerSecond = qint64(frequency_) * channels_;
+    const int lengthMs = int(qint64(effect->size()) * 1000 / std::max<qint64>(samplesPerSecond, 1));
+    if (!heldLong_.isEmpty()) releaseTimer_->start(lengthMs + kReleaseRetryMs);
+    if (tune_.isEmpty()) armIdleClose(lengthMs + idleCloseMs_);
 }
 
 void SdlMedia::haltTune()
@@ -307,6 +384,7 @@ void SdlMedia::loadSynth(int frequency)
     if (settings) {
         api().fluid_settings_setnum(settings, "synth.sample-rate", frequency);
         api().fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+        api().fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
         // Every call into the synthesiser is made under lock_ already.
         api().fluid_settings_setint(settings, "synth.threadsafe-api", 0);
         synth = api().new_fluid_synth(settings);
@@ -360,24 +438,28 @@ void SdlMedia::freeSynthLocked()
     playingMidi_.clear();
 }
 
-void SdlMedia::mixMusic(void* self, unsigned char* stream, int bytes)
+void SdlMedia::mixAudio(void* self, unsigned char* stream, int bytes)
 {
-    // Audio thread. The stream holds silence; the effect is mixed on top after us.
+    // Audio thread: the tune first, then the effect on top.
     auto* media = static_cast<SdlMedia*>(self);
+    std::memset(stream, 0, std::size_t(bytes));  // 16-bit silence
     std::lock_guard lock(media->lock_);
-    if (!media->player_) return;  // nothing to render: no cost
-    const int channels = media->channels_;
-    const int frames = bytes / (channels * kBytesPerSample);
     auto* out = reinterpret_cast<std::int16_t*>(stream);
-    if (channels == 2) {
-        api().fluid_synth_write_s16(media->synth_, frames, out, 0, 2, out, 1, 2);
+    if (media->player_) media->mixMusicLocked(out, bytes / (media->channels_ * kBytesPerSample));
+    media->voice_.mixInto(out, std::size_t(bytes) / sizeof(std::int16_t));
+}
+
+void SdlMedia::mixMusicLocked(std::int16_t* out, int frames)
+{
+    if (channels_ == 2) {
+        api().fluid_synth_write_s16(synth_, frames, out, 0, 2, out, 1, 2);
     } else {
-        std::vector<std::int16_t>& lr = media->stereo_;
+        std::vector<std::int16_t>& lr = stereo_;
         lr.resize(std::size_t(frames) * 2);
-        api().fluid_synth_write_s16(media->synth_, frames, lr.data(), 0, 2, lr.data(), 1, 2);
+        api().fluid_synth_write_s16(synth_, frames, lr.data(), 0, 2, lr.data(), 1, 2);
         for (int i = 0; i < frames; ++i) {
-            std::int16_t* frame = out + std::size_t(i) * std::size_t(channels);
-            if (channels == 1) {
+            std::int16_t* frame = out + std::size_t(i) * std::size_t(channels_);
+            if (channels_ == 1) {
                 frame[0] = std::int16_t((lr[2 * std::size_t(i)] + lr[2 * std::size_t(i) + 1]) / 2);
             } else {
                 frame[0] = lr[2 * std::size_t(i)];
@@ -385,13 +467,13 @@ void SdlMedia::mixMusic(void* self, unsigned char* stream, int bytes)
             }
         }
     }
-    media->framesMixed_ += frames;
-    if (media->playing_ == 0) return;
+    framesMixed_ += frames;
+    if (playing_ == 0) return;
     // The end counts from the tune's written length, not from the last notes'
     // decay; without a known length the player running out is the end.
-    const bool ended = media->tuneFrames_ > 0 ? media->framesMixed_ >= media->tuneFrames_
-                                              : api().fluid_player_get_status(media->player_) == FLUID_PLAYER_DONE;
-    if (ended) media->reportEnd(std::exchange(media->playing_, 0));
+    const bool ended = tuneFrames_ > 0 ? framesMixed_ >= tuneFrames_
+                                       : api().fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
+    if (ended) reportEnd(std::exchange(playing_, 0));
 }
 
 void SdlMedia::reportEnd(std::uint64_t generation)
@@ -411,7 +493,7 @@ void SdlMedia::reportEnd(std::uint64_t generation)
 std::unique_ptr<Media> openAudio()
 {
     if (!loadSoundLibraries()) {
-        sayNoSound("нет библиотек SDL2_mixer и FluidSynth");
+        sayNoSound("нет библиотеки SDL2");
         return std::make_unique<SilentMedia>();
     }
     if (g_open.exchange(true)) {

@@ -1,7 +1,7 @@
 #pragma once
-// The real sound: WAV effects through SDL2_mixer, MIDI tunes rendered by one
-// FluidSynth synthesiser with Debian's General MIDI soundfont into the
-// mixer's music stream.
+// The real sound on SDL2's audio device: MIDI tunes rendered by one
+// FluidSynth synthesiser with Debian's General MIDI soundfont, and WAV effects
+// on the one voice mixed over them.
 //
 // What it costs only while it is used: the soundfont is loaded on a worker
 // thread when the first tune is asked for (the interface never waits for it),
@@ -10,10 +10,12 @@
 // so a quiet game does not wake up for the sound card. The next sound or tune
 // opens the device again.
 
+#include "media/effect_voice.h"
 #include "media/media.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -23,7 +25,6 @@
 
 class QObject;
 class QTimer;
-struct Mix_Chunk;
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
@@ -39,8 +40,12 @@ public:
     static constexpr int kBytesPerSample = 2;
     // How long the device stays open after the last sound or tune has ended.
     static constexpr int kIdleCloseMs = 3000;
+    // Effects are kept converted for the device once played, so that the next
+    // click starts at once; a longer one (the intro's) is let go when it has
+    // ended: it comes back rarely, and holds close to a megabyte.
+    static constexpr std::uint32_t kKeptSoundBytes = 256 * 1024;
 
-    // Use openAudio(); only one may exist at a time, the mixer is process-wide.
+    // Use openAudio(); only one may exist at a time, SDL's audio is process-wide.
     SdlMedia(const SdlMedia&) = delete;
     SdlMedia& operator=(const SdlMedia&) = delete;
     ~SdlMedia() override;
@@ -53,6 +58,8 @@ public:
     // Whether the audio device is open now, and how long it stays open with
     // nothing playing (tests shorten or lengthen it).
     bool deviceOpen() const { return open_; }
+    // The effects held converted now, by file name (tests).
+    QStringList heldSounds() const;
     void setIdleCloseMs(int ms) { idleCloseMs_ = ms; }
 
 private:
@@ -65,24 +72,32 @@ private:
     void waitForClose();
     void armIdleClose(int afterMs);
     void closeIfIdle();
+    static bool keeps(const Samples& effect);
+    std::shared_ptr<const Samples> loadEffect(const QString& path) const;
+    void releaseLongSounds();
+    static constexpr int kReleaseRetryMs = 100;
 
     void haltTune();
     void loadSynth(int frequency);  // worker thread
     // With lock_ held: starts the tune on the loaded synthesiser.
     void startTuneLocked(const QByteArray& midi, std::uint64_t generation, std::int64_t frames);
     void freeSynthLocked();
-    // Audio thread: renders the tune into the mixer's music stream.
-    static void mixMusic(void* self, unsigned char* stream, int bytes);
+    // Audio thread: renders the tune and mixes the effect into the device's stream.
+    static void mixAudio(void* self, unsigned char* stream, int bytes);
+    void mixMusicLocked(std::int16_t* out, int frames);
     void reportEnd(std::uint64_t generation);
 
     // Queued calls of the other threads land on this object, so they die with it.
     std::unique_ptr<QObject> context_;
     std::unique_ptr<QTimer> idleTimer_;
+    std::unique_ptr<QTimer> releaseTimer_;  // a long effect's end
     int idleCloseMs_ = kIdleCloseMs;
     bool open_ = false;
+    std::uint32_t device_ = 0;
     int frequency_ = kFrequency;
     int channels_ = kChannels;
-    QHash<QString, Mix_Chunk*> chunks_;
+    QHash<QString, std::shared_ptr<const Samples>> effects_;  // the short ones, converted
+    QString heldLong_;  // a long effect the voice still holds
     QString tune_;
     // Bumped by every play and stop (GUI thread): an end reported for an older
     // generation is stale and dropped.
@@ -108,11 +123,11 @@ private:
     std::int64_t tuneFrames_ = 0;
     std::int64_t framesMixed_ = 0;
     std::vector<std::int16_t> stereo_;  // for a device that is not stereo
+    EffectVoice voice_;
 };
 
-// Loads SDL2 and SDL2_mixer (once; any thread may, openAudio does; FluidSynth
-// follows with the first tune);
-// false when they are missing.
+// Loads SDL2 (once; any thread may, openAudio does; FluidSynth follows with
+// the first tune); false when it is missing.
 bool loadSoundLibraries();
 
 // Opens the audio device. With none to open, says so in one line on standard

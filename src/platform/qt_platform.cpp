@@ -5,18 +5,67 @@
 #include <QCursor>
 #include <QDir>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
 
 namespace bp {
 
 namespace {
+
+// The screens' timers are started one after another as the program builds
+// them, a few milliseconds apart: the jobs and virus screens' 700 ms timers
+// would each wake the program for themselves, all game long. Started that
+// close to the beat of a running timer of its interval, a timer takes that
+// beat (a shift smaller than the time it takes to build a screen), and both
+// are served in one wake-up.
+constexpr int kShareBeatMs = 50;
+
+class Beats {
+public:
+    // The first delay for `timer` starting now with `intervalMs`.
+    int firstDelay(const void* timer, int intervalMs)
+    {
+        if (!clock_.isValid()) clock_.start();
+        const qint64 now = clock_.elapsed();
+        const auto beat = beats_.constFind(intervalMs);
+        if (beat != beats_.constEnd() && beat->timer != timer) {
+            const int share = std::min(kShareBeatMs, intervalMs / 10);
+            const int delay = delayToSharedBeat(now, beat->start, intervalMs, share);
+            if (delay != intervalMs || (now - beat->start) % intervalMs == 0) return delay;
+        }
+        beats_.insert(intervalMs, {timer, now});
+        return intervalMs;
+    }
+    // `timer` stopped: its beat is no one's any more.
+    void stopped(const void* timer)
+    {
+        for (auto it = beats_.begin(); it != beats_.end();)
+            it = it->timer == timer ? beats_.erase(it) : std::next(it);
+    }
+
+private:
+    struct Beat {
+        const void* timer;
+        qint64 start;
+    };
+    QElapsedTimer clock_;
+    QHash<int, Beat> beats_;  // by interval: a running timer's start
+};
+
+Beats& beats()
+{
+    static Beats* const b = new Beats;  // outlives every timer, however late it goes
+    return *b;
+}
 
 // QTimer refuses to re-enter a timer whose handler is still running (Qt guards
 // timer events against recursion). The game's clock must keep ticking under a
@@ -27,30 +76,53 @@ public:
     explicit QtTimerBackend(std::function<void()> fire) : fire_(std::move(fire))
     {
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-            const unsigned generation = generation_;
-            QMetaObject::invokeMethod(
-                &timer_,
-                [this, generation] {
-                    if (generation == generation_) fire_();
-                },
-                Qt::QueuedConnection);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { post(); });
+        first_.setTimerType(Qt::PreciseTimer);
+        first_.setSingleShot(true);
+        QObject::connect(&first_, &QTimer::timeout, &timer_, [this] {
+            timer_.start(interval_);
+            post();
         });
     }
     void start(int intervalMs) override
     {
         ++generation_;
-        timer_.start(intervalMs);
+        first_.stop();
+        beats().stopped(this);
+        interval_ = intervalMs;
+        const int delay = beats().firstDelay(this, intervalMs);
+        if (delay == intervalMs) {
+            timer_.start(intervalMs);
+        } else {
+            timer_.stop();
+            first_.start(delay);  // then every interval from there
+        }
     }
+    ~QtTimerBackend() override { beats().stopped(this); }
     void stop() override
     {
         ++generation_;
+        first_.stop();
         timer_.stop();
+        beats().stopped(this);
     }
 
 private:
+    void post()
+    {
+        const unsigned generation = generation_;
+        QMetaObject::invokeMethod(
+            &timer_,
+            [this, generation] {
+                if (generation == generation_) fire_();
+            },
+            Qt::QueuedConnection);
+    }
+
     std::function<void()> fire_;
     QTimer timer_;
+    QTimer first_;  // the first delay, when the timer shares another's beat
+    int interval_ = 0;
     unsigned generation_ = 0;
 };
 

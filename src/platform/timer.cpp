@@ -2,6 +2,13 @@
 
 namespace bp {
 
+int delayToSharedBeat(long long now, long long beat, int intervalMs, int shareMs)
+{
+    if (intervalMs <= 0 || now < beat) return intervalMs;
+    const long long since = (now - beat) % intervalMs;
+    return since > 0 && since <= shareMs ? int(intervalMs - since) : intervalMs;
+}
+
 Timer::Timer(Scheduler& scheduler, int intervalMs, bool enabled)
     : interval_(intervalMs), enabled_(enabled)
 {

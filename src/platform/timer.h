@@ -25,6 +25,13 @@ public:
     virtual std::unique_ptr<TimerBackend> createTimer(std::function<void()> fire) = 0;
 };
 
+// Timers of one interval that start within `shareMs` after another's beat
+// (a beat: its start plus whole intervals) fire on that beat instead, so that
+// they wake the program together. The first delay for a timer started `now`
+// when the last unshared one of its interval started at `beat`; the interval
+// itself when there is nothing to share.
+int delayToSharedBeat(long long now, long long beat, int intervalMs, int shareMs);
+
 class Timer {
 public:
     explicit Timer(Scheduler& scheduler, int intervalMs = 1000, bool enabled = true);

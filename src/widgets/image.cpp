@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThreadPool>
 #include <QtGlobal>
 
 namespace bp {
@@ -26,63 +27,61 @@ Image::Image(QWidget* parent, const QString& name, const QString& resource, int 
     setAlignment(Qt::AlignCenter);
 }
 
-QImage Image::scaledFor(const QImage& source, QSize device)
+QSize Image::deviceSize() const
 {
+    const qreal dpr = devicePixelRatioF();
+    return {qRound(shownSize_.width() * dpr), qRound(shownSize_.height() * dpr)};
+}
+
+QImage Image::displayCopy(const QString& resource, QSize device)
+{
+    QImage source(resource);
+    if (source.isNull() || device == source.size()) return source;
     // Downscaling a picture with plain sampling makes its text jagged.
-    return device == source.size() ? source
-                                   : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void Image::prepare()
 {
     if (decoded_ || preparing_.valid() || shownSize_.isEmpty()) return;
-    const qreal dpr = devicePixelRatioF();
-    const QSize device(qRound(shownSize_.width() * dpr), qRound(shownSize_.height() * dpr));
-    preparing_ = std::async(std::launch::async, [resource = resource_, device] {
-                     Prepared p;
-                     p.source = QImage(resource);
-                     if (!p.source.isNull()) p.scaled = scaledFor(p.source, device);
-                     return p;
-                 }).share();
-}
-
-void Image::decode()
-{
-    if (decoded_) return;
-    decoded_ = true;
-    if (preparing_.valid()) {
-        const Prepared& p = preparing_.get();  // waits only if the worker is not done yet
-        source_ = QPixmap::fromImage(p.source);
-        if (!p.scaled.isNull()) scaled_ = QPixmap::fromImage(p.scaled);
-        preparing_ = {};
-    } else {
-        source_ = QPixmap(resource_);
-    }
-    if (source_.isNull()) qWarning("picture %s cannot be read", qPrintable(resource_));
+    auto done = std::make_shared<std::promise<QImage>>();
+    preparing_ = done->get_future().share();
+    // On one of Qt's own pool threads: Qt then scales and converts on that
+    // thread alone instead of spreading the work over more helper threads.
+    QThreadPool::globalInstance()->start([done, resource = resource_, device = deviceSize()] {
+        done->set_value(displayCopy(resource, device));
+    });
 }
 
 QPixmap Image::picture()
 {
-    decode();
-    QPixmap shown = source_;
-    if (!shown.isNull()) shown.setDevicePixelRatio(qreal(source_.width()) / qMax(1, shownSize_.width()));
-    return shown;
+    decoded_ = true;
+    if (shownSize_.isEmpty()) return {};
+    QPixmap stored(resource_);
+    if (!stored.isNull()) stored.setDevicePixelRatio(qreal(stored.width()) / qMax(1, shownSize_.width()));
+    return stored;
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
     if (shownSize_.isEmpty()) return;
-    decode();
-    if (source_.isNull()) return;
-    const qreal dpr = devicePixelRatioF();
-    const QSize device(qRound(shownSize_.width() * dpr), qRound(shownSize_.height() * dpr));
-    if (scaled_.isNull() || scaled_.size() != device) {
-        // Downscaling a picture with plain sampling makes its text jagged.
-        scaled_ = device == source_.size()
-                      ? source_
-                      : source_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    decoded_ = true;
+    const QSize device = deviceSize();
+    if (scaled_.size() != device && !unreadable_) {
+        QImage copy;
+        if (preparing_.valid()) {
+            copy = preparing_.get();  // waits only if the worker is not done yet
+            preparing_ = {};
+        }
+        if (copy.size() != device) copy = displayCopy(resource_, device);  // not prepared, or for another ratio
+        if (copy.isNull()) {
+            unreadable_ = true;
+            qWarning("picture %s cannot be read", qPrintable(resource_));
+        }
+        scaled_ = QPixmap::fromImage(std::move(copy));
     }
-    scaled_.setDevicePixelRatio(dpr);
+    if (scaled_.isNull()) return;
+    scaled_.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
     const QRect target(QPoint((width() - shownSize_.width()) / 2, (height() - shownSize_.height()) / 2),
                        shownSize_);

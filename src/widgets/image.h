@@ -4,9 +4,11 @@
 // Pictures are stored at twice their display size so they stay sharp on 2x
 // screens: the picture is shown at the size that fits the control (never
 // enlarged), drawn from a smoothly scaled copy that matches the screen's
-// device-pixel ratio. A picture is decoded when it is first drawn (or asked
-// for), not when its screen is built: most screens are built at start-up and
-// shown much later, if ever.
+// device-pixel ratio. Only that copy is kept: the stored picture is decoded
+// again when the ratio changes (the window moved to another screen), not held
+// beside it. A picture is decoded when it is first drawn (or asked for), not
+// when its screen is built: most screens are built at start-up and shown much
+// later, if ever.
 
 #include <QImage>
 #include <QLabel>
@@ -24,8 +26,8 @@ public:
 
     // The size the picture is shown at, in logical pixels (empty without a picture).
     QSize pictureSize() const { return shownSize_; }
-    // The picture as stored, its device-pixel ratio set to the one it is
-    // shown at; decodes it if it has not been drawn yet. Null without one.
+    // The picture as stored, decoded afresh, its device-pixel ratio set to the
+    // one it is shown at. Null without one.
     QPixmap picture();
     bool decoded() const { return decoded_; }
     // Decodes the picture, and scales it for the screen, on a worker thread
@@ -44,19 +46,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    struct Prepared {
-        QImage source;
-        QImage scaled;
-    };
-    void decode();
-    static QImage scaledFor(const QImage& source, QSize device);
+    // The display copy for `device` pixels: decoded and scaled (null when the
+    // picture cannot be read).
+    static QImage displayCopy(const QString& resource, QSize device);
+    QSize deviceSize() const;
 
     QString resource_;
     bool decoded_ = false;
-    std::shared_future<Prepared> preparing_;
-    QPixmap source_;
+    bool unreadable_ = false;
+    std::shared_future<QImage> preparing_;
     QSize shownSize_;
-    QPixmap scaled_;  // source_ scaled for the device-pixel ratio it was last drawn at
+    QPixmap scaled_;  // the picture scaled for the device-pixel ratio it was last drawn at
 };
 
 }  // namespace bp

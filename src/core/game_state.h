@@ -60,6 +60,8 @@ struct GameState {
     Integer Soft = 0;
     Integer CheatStart = 0;
     std::array<Flag, 4> CheatProgress{};
+
+    bool operator==(const GameState&) const = default;
 };
 
 // Start of a game, steps 1 and 2: seed the generator, options and counters.

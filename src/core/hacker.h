@@ -76,6 +76,8 @@ struct HackerState {
     Flag owns(int position) const;
     // How many programs are owned (the terminal's browser bound).
     int ownedCount() const;
+
+    bool operator==(const HackerState&) const = default;
 };
 
 }  // namespace bp

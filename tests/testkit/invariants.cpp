@@ -209,7 +209,9 @@ void GameWatch::wrap(Timer* timer, QDialog* screen, const char* name)
     std::function<void()> inner = timer->OnTimer;
     timer->OnTimer = [this, screen, name, inner] {
         if (clockDialogOpen()) beforeClose_ = t_.game.form16->gather();
-        if (!screen || screen->isVisible()) {
+        // Once the main window has closed the program is over, whatever
+        // virtual time the test lets pass afterwards.
+        if (!screen || screen->isVisible() || t_.platform.programEnded) {
             inner();
             return;
         }
@@ -220,17 +222,21 @@ void GameWatch::wrap(Timer* timer, QDialog* screen, const char* name)
         const HackerState hacker = g.hacker;
         inner();
         GameState expected = state;
+        HackerState expectedHacker = hacker;
+        expectedHacker.BoardTicks = g.hacker.BoardTicks;  // counted, never used, not saved
         if (screen == g.form9 && g.state.VirusActive == 0) expected.VirusActive = 0;
         if (screen == g.form4) {
             expected.Bonus = g.state.Bonus;
             expected.VirusOdds = g.state.VirusOdds;
         }
-        if (expected == g.state && hacker == g.hacker) return;
+        if (expected == g.state && expectedHacker == g.hacker) return;
+        // Once per timer: a fault like this repeats at every tick.
+        if (!hiddenFaults_.insert(screen->objectName() + QLatin1Char('.') + QLatin1String(name)).second) return;
         // Both as saves, to name what changed.
         const GameState now = g.state;
         const HackerState hackerNow = g.hacker;
         g.state = expected;
-        g.hacker = hacker;
+        g.hacker = expectedHacker;
         const SaveRecord before = g.form16->gather();
         g.state = now;
         g.hacker = hackerNow;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,7 @@ private:
     std::vector<std::pair<Timer*, std::function<void()>>> originals_;
     std::vector<QDialog*> shownOrder_;  // visible dialogs, most recent last
     SaveRecord beforeClose_;
+    std::set<QString> hiddenFaults_;  // hidden timers already reported
 };
 
 }  // namespace bp

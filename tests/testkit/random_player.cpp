@@ -91,7 +91,8 @@ RandomPlayer::RandomPlayer(TestGame& t, LcgRandom& player, QString faultSave)
     // His file dialogs: a cancel, his own save, or a game from further on: a
     // user with a computer, so the later screens get their turn too, or the
     // same computer in a hacker's hands near the end of the game and of a
-    // month, so the last promotion and the budget come over whatever he does.
+    // month, with the programs for a bank break-in and the task taken, so
+    // the last promotion and the budget come over whatever he does.
     EXPECT_TRUE(files_.isValid());
     savePath_ = files_.filePath(QStringLiteral("mine.sav"));
     laterGame_ = files_.filePath(QStringLiteral("later.sav"));
@@ -107,6 +108,8 @@ RandomPlayer::RandomPlayer(TestGame& t, LcgRandom& player, QString faultSave)
     r.Money = 3000;
     r.Day = 30;
     r.Hour = 6;
+    r.ProgCracker = r.ProgAccess = r.ProgMask = r.ProgCoolMask = 1;
+    r.Task2 = task::Taken;
     for (const auto& [path, bytes] : {std::pair{laterGame_, later}, std::pair{hackerGame_, encodeSave(r).bytes}}) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());

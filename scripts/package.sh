@@ -6,8 +6,15 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
 build="$here/build/release"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBITOPLAV_TESTS=OFF -DBITOPLAV_BENCH=OFF >/dev/null
-cmake --build "$build" --target bitoplav -j"$(nproc)"
+# Built with the flags Debian builds its packages with, hardening included:
+# fortified libc calls, stack protector, format checks, read-only relocations
+# bound at start-up, a position-independent program.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBITOPLAV_TESTS=OFF -DBITOPLAV_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
+cmake --build "$build" --target bitoplav bitoplav_docs -j"${BITOPLAV_JOBS:-$(nproc)}"
 cd "$build"
 rm -f bitoplav_*.deb
 cpack -G DEB

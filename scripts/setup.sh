@@ -12,6 +12,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool wmctrl x11-utils
   desktop-file-utils appstream
+  # the package as Debian checks it, and the saves' file type as file managers read it
+  lintian shared-mime-info libglib2.0-bin python3-gi
   dbus-daemon at-spi2-core python3-dbus
   # the performance benchmark: first frames through X damage, Debian's synthesiser beside the game
   libxdamage-dev fluidsynth

@@ -335,13 +335,43 @@ TEST(TextDialogs, MenuOpensThemAndCloseClosesThem)
             QApplication::sendEvent(c.memo, &pageDown);
             EXPECT_GT(c.memo->verticalScrollBar()->value(), 0);
             EXPECT_EQ(c.close->text(), QStringLiteral("Закрыть"));
-            pressEscape(c.close);  // no cancel button here: Escape does nothing
-            EXPECT_TRUE(c.dialog->isVisible());
             c.close->click();
             EXPECT_FALSE(c.dialog->isVisible());
         });
         (t.form1.*c.open)();
         EXPECT_EQ(t.media.sounds, QStringList{QStringLiteral("click.wav")});
+    }
+}
+
+// ------------------------------------------------------------ Escape
+
+// Escape leaves the dialogs that only inform the way their button or close box
+// does, from wherever the focus is inside; the information card keeps a click
+// as its only way out.
+TEST(InfoDialogs, EscapeClosesTheAboutBoxAndTheTextsButNotTheCard)
+{
+    TestGame t;
+    struct Case {
+        QString name;
+        DialogBase* dialog;
+        QWidget* focus;
+        void (TForm1::*open)();
+        bool closes;
+    };
+    for (const Case& c : {Case{"Form2", t.game.form2, t.game.form2, &TForm1::N8Click, true},
+                          Case{"Form12", t.game.form12, t.game.form12->Memo1, &TForm1::N10Click, true},
+                          Case{"Form12", t.game.form12, t.game.form12->Button1, &TForm1::N10Click, true},
+                          Case{"Form13", t.game.form13, t.game.form13->Memo1, &TForm1::N9Click, true},
+                          Case{"Form14", t.game.form14, t.game.form14, &TForm1::N16Click, false}}) {
+        SCOPED_TRACE(str(c.name + QLatin1Char('/') + c.focus->objectName()));
+        t.expectModal(c.name, [&](QDialog&) {
+            c.focus->setFocus();
+            pressEscape(c.focus);
+            EXPECT_EQ(c.dialog->isVisible(), !c.closes);
+            if (c.dialog->isVisible()) click(c.dialog);
+            EXPECT_FALSE(c.dialog->isVisible());
+        });
+        (t.form1.*c.open)();
     }
 }
 

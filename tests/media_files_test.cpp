@@ -29,12 +29,12 @@ TEST(MediaFiles, FoundInTheWorkingDirectoryBesideTheProgramOrUnderTheInstallPref
     ASSERT_TRUE(root.isValid());
     const QDir r(root.path());
     const QString home = r.filePath(QStringLiteral("home"));
-    const QString bin = r.filePath(QStringLiteral("usr/bin"));
+    const QString bin = r.filePath(QStringLiteral("usr/games"));
     ASSERT_TRUE(QDir().mkpath(home));
     ASSERT_TRUE(QDir().mkpath(bin));
     touch(r.filePath(QStringLiteral("usr/share/bitoplav/Music.mid")));
     touch(r.filePath(QStringLiteral("usr/share/bitoplav/click.wav")));
-    touch(r.filePath(QStringLiteral("usr/bin/yes.wav")));
+    touch(r.filePath(QStringLiteral("usr/games/yes.wav")));
     touch(r.filePath(QStringLiteral("home/click.wav")));
 
     // Installed: from the home folder, the tune lies under ../share/bitoplav.
@@ -42,7 +42,7 @@ TEST(MediaFiles, FoundInTheWorkingDirectoryBesideTheProgramOrUnderTheInstallPref
               r.filePath(QStringLiteral("usr/share/bitoplav/Music.mid")));
     // The working directory comes first, then the program's own folder (a build tree).
     EXPECT_EQ(findMediaFile(QStringLiteral("click.wav"), QDir(home), bin), r.filePath(QStringLiteral("home/click.wav")));
-    EXPECT_EQ(findMediaFile(QStringLiteral("yes.wav"), QDir(home), bin), r.filePath(QStringLiteral("usr/bin/yes.wav")));
+    EXPECT_EQ(findMediaFile(QStringLiteral("yes.wav"), QDir(home), bin), r.filePath(QStringLiteral("usr/games/yes.wav")));
     // Names are matched exactly: the click sound and the click tune-player's file differ by case.
     EXPECT_EQ(findMediaFile(QStringLiteral("Click.wav"), QDir(home), bin), QString());
     EXPECT_EQ(findMediaFile(QStringLiteral("Intro.mid"), QDir(home), bin), QString());

@@ -73,7 +73,7 @@ private:
 
 // Where a sound, tune or other file shipped with the game is: the working
 // directory first, then the program's folder, then the data folder of the
-// prefix it was installed into (bin/../share/bitoplav). Empty when none has it.
+// prefix it was installed into (games/../share/bitoplav). Empty when none has it.
 QString findMediaFile(const QString& name);
 // The same with the two starting points given (tests).
 QString findMediaFile(const QString& name, const QDir& workingDir, const QString& programDir);

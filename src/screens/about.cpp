@@ -17,6 +17,7 @@ TForm2::TForm2(Game& g, QWidget* parent)
     Label4 = new Label(this, QStringLiteral("Label4"), QStringLiteral("(c) 1999, команда Битоплава"), 214, 52);
     OnClick = [this] { FormClick(); };
     for (Label* label : {Label1, Label2, Label3, Label4}) label->OnClick = [this] { FormClick(); };
+    setEscapeCloses(true);  // it only informs: Escape leaves it like its close box
 }
 
 void TForm2::FormClick()

@@ -96,6 +96,7 @@ TForm13::TForm13(Game& g, QWidget* parent)
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
     Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("Закрыть"), 119, 273);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    setCancelButton(Button1);  // it only informs: Escape closes it too
 }
 
 void TForm13::Button1Click()

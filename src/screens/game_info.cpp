@@ -72,6 +72,7 @@ TForm14::TForm14(Game& g, QWidget* parent)
     : DialogBase(parent, QStringLiteral("Form14"), QStringLiteral("Nerovox: The Computer Game!"), 305, 145),
       game(g)
 {
+    // A click (Enter or Space from the keyboard) is the only way out: no close box, no Escape.
     OnClick = [this] { FormClick(); };
     GroupBox1 = new CardFrame(this, [this] { FormClick(); });
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -47,6 +47,7 @@ TForm12::TForm12(Game& g, QWidget* parent)
     Memo1 = makeInfoMemo(this, QStringLiteral("Memo1"), 6, 8, 259, 257, noteText());
     Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("Закрыть"), 104, 273);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    setCancelButton(Button1);  // it only informs: Escape closes it too
 }
 
 void TForm12::Button1Click()

@@ -135,9 +135,12 @@ void DialogBase::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
         // Escape presses the cancel button, as long as the player could press
-        // it; a dialog without one ignores Escape.
-        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisibleTo(this))
-            cancelButton_->click();
+        // it; a dialog without one ignores Escape unless it only informs.
+        if (cancelButton_) {
+            if (cancelButton_->isEnabled() && cancelButton_->isVisibleTo(this)) cancelButton_->click();
+        } else if (escapeCloses_) {
+            Close();
+        }
         event->accept();
         return;
     }

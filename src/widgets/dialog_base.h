@@ -8,7 +8,8 @@
 // closes, one without ignores it (its screen is left through its buttons, and
 // closing it behind their back would leave the game's clock stopped). Screens
 // that give such a close a meaning override the hook. Escape presses the
-// cancel button where the screen names one and does nothing elsewhere; Enter
+// cancel button where the screen names one, closes a dialog that only informs
+// where the screen asks for it, and does nothing elsewhere; Enter
 // presses the focused button. Where a click on the dialog itself means
 // something (OnClick), Enter or Space away from a button does the same.
 
@@ -42,6 +43,8 @@ public:
     int BorderIcons() const { return borderIcons_; }
     // The button Escape presses; none means Escape does nothing.
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
+    // Without a cancel button: Escape closes the dialog as its close box does.
+    void setEscapeCloses(bool on) { escapeCloses_ = on; }
 
     // Asks FormCloseQuery, then hides the dialog. The query runs on a hidden
     // dialog too: a screen that hid itself still closes properly.
@@ -71,6 +74,7 @@ private:
 
     int borderIcons_ = biSystemMenu;
     QPushButton* cancelButton_ = nullptr;
+    bool escapeCloses_ = false;
     bool closing_ = false;
     bool pressed_ = false;
 };

@@ -25,23 +25,25 @@ root=$dir/root
 prefix=$root/usr
 cmake --install "$build" --prefix "$prefix" >"$dir/install.log" 2>&1 || { cat "$dir/install.log"; fail "cmake --install"; }
 id=io.github.bitoplav.bitoplav
-for f in bin/bitoplav share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+for f in games/bitoplav share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/mime/packages/$id.xml share/man/man6/bitoplav.6.gz \
+         share/doc/bitoplav/copyright share/doc/bitoplav/changelog.gz \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
          share/bitoplav/intro.wav share/bitoplav/click.wav share/bitoplav/Click.wav share/bitoplav/yes.wav \
          share/bitoplav/ok_hack.wav share/bitoplav/Music.mid share/bitoplav/Music2.mid share/bitoplav/Intro.mid; do
   [ -e "$prefix/$f" ] || fail "the install has no $f"
 done
-[ -x "$prefix/bin/bitoplav" ] || fail "bin/bitoplav is not executable"
+[ -x "$prefix/games/bitoplav" ] || fail "games/bitoplav is not executable"
 # Nothing of the build's own (tests, tools, benchmarks) goes with the game.
-extra=$(cd "$prefix/bin" && ls | grep -vx bitoplav)
-[ -z "$extra" ] || fail "bin/ holds more than the game: $extra"
+extra=$(cd "$prefix" && ls games | grep -vx bitoplav; ls -d bin 2>/dev/null)
+[ -z "$extra" ] || fail "the install holds programs beside the game: $extra"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 # The tree as software centres read it: metainfo, desktop entry and icon together, not a note about them.
 appstreamcli validate-tree --no-net --explain "$root" >"$dir/tree.log" 2>&1 || { cat "$dir/tree.log"; fail "appstreamcli validate-tree"; }
 grep -qE '^ *[EWIP]: ' "$dir/tree.log" && { cat "$dir/tree.log"; fail "appstreamcli validate-tree found something to say"; }
 
 # The desktop entry's own command line, run the way a launcher runs it: from
-# the home folder, with the prefix's bin on the PATH.
+# the home folder, with the prefix's games on the PATH (as Debian's login PATH has /usr/games).
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop" | head -n1)
 [ -n "$exec_line" ] || fail "the desktop entry has no Exec line"
 exec_line=$(echo "$exec_line" | sed 's/ *%[fFuUdDnNickvm]//g')
@@ -54,7 +56,7 @@ mkdir -p "$dir/home" "$dir/run"
 chmod 700 "$dir/run"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run
 export XDG_DATA_DIRS=$prefix/share:/usr/share
-export PATH=$prefix/bin:$PATH
+export PATH=$prefix/games:$PATH
 export QT_QPA_PLATFORM=xcb
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # The sound card is a file: what the game plays is written there.

@@ -143,6 +143,7 @@ void RandomPlayer::note(const QWidget& window, const QString& what)
 
 void RandomPlayer::check()
 {
+    if (programOver()) return;
     ++steps;
     expectRuleInvariants(t_);
     expectLabelsMatchState(t_);
@@ -237,6 +238,13 @@ void RandomPlayer::stepIn(QWidget& window)
 // time pass must close it in the end.
 void RandomPlayer::actOnDialog(QDialog& d)
 {
+    // A timer that fires in virtual time after the main window has closed
+    // (a search that resolves) opens nothing for anyone: the real program's
+    // event loops have all ended by then.
+    if (programOver()) {
+        d.hide();
+        return;
+    }
     ++dialogs;
     note(d, QStringLiteral("shown"));
     const QString name = d.objectName();

@@ -95,8 +95,8 @@ void expectRuleInvariants(const TestGame& t)
     // Nothing a screen was doing goes on once it has been closed (a search
     // hidden under the shop it opened is still open).
     for (const ScreenTimer& st : screenTimers(t.game)) {
-        if (!st.timer->Enabled() || st.screen->isVisible() || t.platform.isModalOpen(*st.screen)) continue;
-        if (st.runsClosed) continue;
+        if (st.runsClosed || !st.timer->Enabled() || st.screen->isVisible() || t.platform.isModalOpen(*st.screen))
+            continue;
         // The search the creation runs unseen may go on until the first real one.
         if (st.screen == t.game.form15 && !t.platform.modalsShown.contains(QStringLiteral("Form15"))) continue;
         ADD_FAILURE() << st.screen->objectName().toStdString() << "." << st.name
@@ -184,6 +184,7 @@ GameWatch::GameWatch(TestGame& t) : t_(t)
     for (const ScreenTimer& st : screenTimers(g)) wrap(st.timer, st.screen, st.name);
     // The clock too: a tick may come just before a clock dialog closes.
     wrap(g.form1->Timer1.get(), nullptr, "Timer1");
+    g.form1->installEventFilter(this);
     for (int form = 2; form <= 18; ++form)
         if (QDialog* d = g.screen(form)) d->installEventFilter(this);
     // A press that may close a clock dialog: the state just before it.
@@ -209,9 +210,9 @@ void GameWatch::wrap(Timer* timer, QDialog* screen, const char* name)
     std::function<void()> inner = timer->OnTimer;
     timer->OnTimer = [this, screen, name, inner] {
         if (clockDialogOpen()) beforeClose_ = t_.game.form16->gather();
-        // Once the main window has closed the program is over, whatever
-        // virtual time the test lets pass afterwards.
-        if (!screen || screen->isVisible() || t_.platform.programEnded) {
+        // Once the main window closes the program is over, whatever virtual
+        // time the test lets pass afterwards.
+        if (!screen || screen->isVisible() || programClosing_) {
             inner();
             return;
         }
@@ -255,8 +256,13 @@ QString GameWatch::screenUnder(const QDialog& dialog) const
 
 bool GameWatch::eventFilter(QObject* watched, QEvent* event)
 {
+    // The main window takes the dialogs still open with it: no dialog's own close.
+    if (watched == t_.game.form1) {
+        if (event->type() == QEvent::Close) programClosing_ = true;
+        return false;
+    }
     auto* d = qobject_cast<QDialog*>(watched);
-    if (!d) return false;
+    if (!d || programClosing_) return false;
     const Game& g = t_.game;
     const bool clockDialog = d == g.screen(8) || d == g.screen(9) || d == g.screen(17);
     switch (event->type()) {

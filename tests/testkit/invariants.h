@@ -79,6 +79,7 @@ private:
     std::vector<QDialog*> shownOrder_;  // visible dialogs, most recent last
     SaveRecord beforeClose_;
     std::set<QString> hiddenFaults_;  // hidden timers already reported
+    bool programClosing_ = false;
 };
 
 }  // namespace bp

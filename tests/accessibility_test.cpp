@@ -353,6 +353,8 @@ TEST(Accessibility, ClickToCloseDialogsAndTextsWorkFromTheKeyboard)
 
 // In the shop the keyboard's focus on a purchase button shows its offer, as
 // the mouse over it does, and a screen reader hears the offer with the button.
+// Only a focus the keyboard moved: the focus a button gets back when the shop
+// is shown or activated again writes nothing.
 TEST(Accessibility, TheShopsOffersShowForTheKeyboard)
 {
     TestGame t;
@@ -360,12 +362,22 @@ TEST(Accessibility, TheShopsOffersShowForTheKeyboard)
     TForm3& shop = *t.game.form3;
     t.expectModal(QStringLiteral("Form3"), [&](QDialog& d) {
         EXPECT_TRUE(shop.Label5->Caption().isEmpty());
-        // What Tab delivers to the button it lands on (offscreen, the
-        // dialog is never the active window, so setFocus sends nothing).
-        auto tabOnto = [](QWidget* w) {
-            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        // What the window system delivers to the button that gets the focus
+        // (offscreen, the dialog is never the active window, so setFocus
+        // sends nothing).
+        auto focusIn = [](QWidget* w, Qt::FocusReason reason) {
+            QFocusEvent in(QEvent::FocusIn, reason);
             QApplication::sendEvent(w, &in);
         };
+        for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason,
+                                             Qt::PopupFocusReason, Qt::MouseFocusReason}) {
+            focusIn(shop.Button2, reason);
+            EXPECT_TRUE(shop.Label5->Caption().isEmpty()) << "focus reason " << reason;
+            EXPECT_TRUE(shop.Label6->Caption().isEmpty()) << "focus reason " << reason;
+        }
+        focusIn(shop.Button3, Qt::BacktabFocusReason);
+        EXPECT_FALSE(shop.Label5->Caption().isEmpty());
+        auto tabOnto = [&](QWidget* w) { focusIn(w, Qt::TabFocusReason); };
         tabOnto(shop.Button2);  // "Купить компьютер"
         EXPECT_FALSE(shop.Label5->Caption().isEmpty());
         const QString offer = shop.Label5->Caption().trimmed() + QLatin1Char(' ') + shop.Label6->Caption().trimmed();

@@ -175,6 +175,33 @@ TEST_F(Bbs, AnEmptyNameIsTheBoardsName)
     EXPECT_FALSE(t.media.sounds.contains(QStringLiteral("yes.wav")));
 }
 
+// A board named "Пока нет" would be no board: every click would create it
+// again for 2 more points. The click does nothing at all; a name merely like
+// it is a name.
+TEST_F(Bbs, ANameThatReadsNoBoardCreatesNothing)
+{
+    equip();
+    s.SoundOn = 1;
+    open([&] {
+        f.Edit1->setText(kNone);
+        t.media.clear();
+        for (int click = 0; click < 2; ++click) f.Button1->click();
+        EXPECT_EQ(s.BBS, kNone);
+        EXPECT_EQ(s.Bonus, 0);
+        EXPECT_EQ(f.Button1->text(), QStringLiteral("Создать свою"));
+        EXPECT_TRUE(f.Edit1->isEnabled());
+        EXPECT_TRUE(t.media.sounds.isEmpty());
+
+        f.Edit1->setText(QStringLiteral("пока нет"));
+        f.Button1->click();
+        EXPECT_EQ(s.BBS, QStringLiteral("пока нет"));
+        EXPECT_EQ(t.form1.Lab_BBS->Caption(), QStringLiteral("пока нет"));
+        EXPECT_EQ(s.Bonus, 2);
+        f.Button1->click();
+        EXPECT_EQ(s.Bonus, -1);
+    });
+}
+
 TEST_F(Bbs, AVirusThatDestroysTheBoardFreesTheNameBox)
 {
     equip();
@@ -310,7 +337,8 @@ TEST_F(Bbs, ABusyLineBlinksUntilItsConnectTick)
             tickTo(tick);
             shown.push_back(!f.Label6->isHidden());
         }
-        EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false, true}));
+        // Shown and then toggled within tick 40 itself: it goes dark at once.
+        EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false}));
         tickTo(69);
         EXPECT_EQ(f.Label6->Caption(), QStringLiteral("Busy"));
         EXPECT_TRUE(f.Panel3->isHidden());

@@ -5,6 +5,7 @@
 #include "core/hacker.h"
 #include "core/ladders.h"
 #include "platform/timer.h"
+#include "screens/budget.h"
 #include "screens/hacker_hub.h"
 #include "screens/main_window.h"
 #include "testkit/test_game.h"
@@ -784,6 +785,46 @@ TEST_F(Hub, ADialogOverASubViewRebuildsTheMainViewUnderIt)
         EXPECT_FALSE(f.Timer2->Enabled());
         EXPECT_EQ(h.ExchangeOffer, 0);
     });
+}
+
+// The month's budget opens over the board and closes: the rebuilt main view
+// has no "Платить" for the board it hid, and the board opened again in the
+// same visit is paid for as usual.
+TEST_F(Hub, AClockDialogOverTheBoardTakesItsPayButtonAlong)
+{
+    t.enterName();
+    s.Money = 100;
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "paid" : "not paid");
+        open([&] {
+            t.random.queue({0, 0, 0});
+            f.Button2->click();
+            if (paid) f.Button5->click();
+            s.Day = 30;
+            s.Hour = 23;
+            Integer afterBudget = 0;
+            t.expectModal(QStringLiteral("Form8"), [&](QDialog&) {
+                t.game.form8->Button1->click();
+                afterBudget = s.Money;
+            });
+            t.advance(1000);
+            ASSERT_NE(afterBudget, 0) << "no budget";
+            EXPECT_TRUE(f.Panel2->isHidden());
+            EXPECT_EQ(f.Button1->text(), kLeave);
+            EXPECT_TRUE(f.Button5->isHidden()) << "a pay button without a board";
+            EXPECT_TRUE(f.Panel3->isHidden());
+            EXPECT_FALSE(f.Timer1->Enabled());
+            EXPECT_EQ(s.Money, afterBudget);
+
+            t.random.queue({0, 0, 0});
+            f.Button2->click();
+            EXPECT_FALSE(f.Button5->isHidden());
+            ASSERT_TRUE(f.Button5->isEnabled());
+            f.Button5->click();
+            EXPECT_EQ(s.Money, afterBudget - 5);
+            EXPECT_EQ(h.BoardPaid, 1);
+        });
+    }
 }
 
 // Left by "Вернуться" after a dialog hid the board: the next visit opens on a

@@ -579,6 +579,28 @@ TEST_F(Scan, TheResultComesFromAFreshDraw)
     }
 }
 
+// The panel's lines are in the dialog's own 13-pixel type, and every text
+// they can show stays inside the panel's bevel.
+TEST_F(Scan, ThePanelsLinesAreInTheDialogsTypeAndFitTheirPanel)
+{
+    const QRect inside = f.Panel2->rect().adjusted(1, 1, -1, -1);
+    const std::pair<Label*, std::vector<const char*>> lines[] = {
+        {f.Label7, {"Идет поиск вирусов", "Поиск завершен"}},
+        {f.Label8, {"Вирусов найдено - 0", "Вирусов найдено - 4", "Вирусов не найдено"}},
+        {f.Label9, {"Излечено - 0", "Вирусы уничтожены", "Вирус уничтожен"}},
+    };
+    for (const auto& [label, texts] : lines) {
+        EXPECT_EQ(label->font().pixelSize(), 13) << label->objectName().toStdString();
+        const QString design = label->Caption();
+        for (const char* text : texts) {
+            label->setCaption(QString::fromUtf8(text));
+            EXPECT_TRUE(inside.contains(label->geometry())) << text;
+        }
+        label->setCaption(design);
+    }
+    EXPECT_TRUE(f.Label7->font().bold());
+}
+
 TEST_F(Scan, TheClickIsSilentWithSoundsOff)
 {
     s.SoundOn = 0;

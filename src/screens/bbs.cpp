@@ -236,6 +236,9 @@ void TForm7::Button1Click()
 {
     if (!hasEquipment()) return;
     GameState& s = game.state;
+    // A board named like "no board" would be none: the next click would
+    // create it again, 2 points each time. That name creates nothing.
+    if (s.BBS == kNone && Edit1->text() == kNone) return;
     game.sound(QStringLiteral("yes.wav"));
     if (s.BBS == kNone) {
         showOwnBoard(true);
@@ -289,9 +292,6 @@ void TForm7::Timer1Timer()
     if (t == 30) Label5->show();
     if (t >= 21 && t <= 28) Label4->setCaption(QStringLiteral("ATDT ") + kPhoneNumber.left(t - 20));
 
-    // A busy line blinks from the tick after it was found busy.
-    const bool wasBusy = Label6->Caption() == kBusy;
-    if (wasBusy) Label6->setVisible(Label6->isHidden());
     if (t == 40) {
         Randomize();
         if (Random(3) != 2) {
@@ -300,7 +300,10 @@ void TForm7::Timer1Timer()
             setCaption(QStringLiteral("Занято, но можно немного подождать"));
         }
     }
+    // A busy line blinks from the very tick it was found busy, so it goes
+    // dark at once.
     const bool busy = Label6->Caption() == kBusy;
+    if (busy) Label6->setVisible(Label6->isHidden());
     if ((t == 40 && !busy) || (t == BBSConnectTick && busy)) {
         Label6->setCaption(QStringLiteral("Conecting"));
         setCaption(QStringLiteral("Соединяемся..."));

@@ -40,6 +40,7 @@ void TForm8::FormActivate()
     const Integer tax = mul32(3, wage);
     const Integer earned = mul32(30, wage);
     BudgetRemainder = sub32(sub32(s.Money, expenses), tax);
+    charges_ = add32(expenses, tax);
 
     auto line = [](const char16_t* text, Integer value) {
         return QString::fromUtf16(text) + QString::number(value) + QLatin1Char('$');
@@ -60,7 +61,12 @@ void TForm8::FormCloseQuery(bool& canClose)
 {
     canClose = true;
     game.form1->resumeClock();
-    game.state.Money = BudgetRemainder;
+    // Paying takes the charges shown off the money as it is now: the clock
+    // stood still, but a screen underneath may have earned or paid meanwhile
+    // (a break-in's reward or fine), and that stays. Once: a second close
+    // pays nothing.
+    game.state.Money = sub32(game.state.Money, charges_);
+    charges_ = 0;
     game.form1->showMoney();
 }
 

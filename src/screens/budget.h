@@ -25,7 +25,8 @@ public:
     Image* Image1 = nullptr;         // the calculator and coins
     QPushButton* Button1 = nullptr;  // "Заплатить"
 
-    // The cash after paying; made the new Money when the dialog closes.
+    // The cash after paying, as shown; what Money becomes when the dialog
+    // closes, unless a screen under it changed Money meanwhile.
     Integer BudgetRemainder = 0;
 
     void FormActivate();
@@ -39,6 +40,7 @@ public:
 
 private:
     Game& game;
+    Integer charges_ = 0;  // expenses and tax of the figures shown, not yet paid
 };
 
 }  // namespace bp

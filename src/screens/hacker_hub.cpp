@@ -260,6 +260,15 @@ void TForm10::updateCoveredButtons()
 void TForm10::FormCreate()
 {
     setBorderIcons(0);  // a bare title bar: the hub is left through "Вернуться"
+    // The rebuild hides the board of a visit that a dialog interrupted; its
+    // scroll timer, white line and "Платить" go with it, or the main view
+    // would offer to take 5$ for a board that is not there.
+    if (!Panel2->isHidden()) {
+        Timer1->setEnabled(false);
+        Panel3->hide();
+        Button5->hide();
+        Button5->setEnabled(true);
+    }
     Init_Form();
 }
 
@@ -297,17 +306,7 @@ void TForm10::Button1Click()
 {
     // The hub closes when this handler returns; the steps below still tidy up
     // a sub-view that a re-activation left on show under the main view.
-    if (Button1->text() == kLeave) {
-        // A re-activation during a board visit hides the board but leaves its
-        // timer counting and "Платить" with the white line on show; none of
-        // them may outlive the visit, or the next one would open with a pay
-        // button for a board that is not there.
-        Timer1->setEnabled(false);
-        Button5->hide();
-        Button5->setEnabled(true);
-        Panel3->hide();
-        Close();
-    }
+    if (Button1->text() == kLeave) Close();
     leaveSubView();
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/panel.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPushButton>
 
 namespace bp {
@@ -177,8 +178,16 @@ Label* TForm3::mainWindowLabel(HardwarePart part) const
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
-    // The keyboard's Tab onto a purchase button shows its offer as the mouse does.
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn) {
+    // The keyboard's Tab onto a purchase button shows its offer as the mouse
+    // does. Only a focus the keyboard moved: the focus a button gets back
+    // when the shop is shown or activated again leaves the hint lines as
+    // they are.
+    bool keyboardFocus = false;
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    }
+    if (event->type() == QEvent::MouseMove || keyboardFocus) {
         for (HardwarePart part : kHardwareParts) {
             QPushButton* button = purchaseButton(part);
             // A disabled button hears nothing, as on a classic desktop.

@@ -175,24 +175,26 @@ TForm4::TForm4(Game& g, QWidget* parent)
     Panel1 = new Panel(this, QStringLiteral("Panel1"), 92, 26, 209, 110);
     Panel1->setColour(kBlack);
     Panel1->setBevelOuter(Bevel::Raised);
-    Panel2 = new Panel(Panel1, QStringLiteral("Panel2"), 4, 4, 201, 102);
+    // The inner frame fills the panel but for its bevel: the longest result
+    // line, "Вирусов найдено - 4" in the 13-pixel type, needs all of it.
+    Panel2 = new Panel(Panel1, QStringLiteral("Panel2"), 2, 2, 205, 106);
     Panel2->setColour(kBlack);
     Panel2->setBevelOuter(Bevel::Lowered);
     Animate1 = new AnimationClip(Panel2, QStringLiteral("Animate1"), 4, 8, 48, 50, CommonAvi::FindFile);
     Animate1->setStopFrame(kScanDoneFrame);
-    Label7 = new Label(Panel2, QStringLiteral("Label7"), kScanning, 56, 8, 12);
-    Label7->setFontSize(12, true);
+    Label7 = new Label(Panel2, QStringLiteral("Label7"), kScanning, 54, 8);
+    Label7->setFontSize(13, true);
     ProgressBar1 = new QProgressBar(Panel2);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(58, 32, 121, 17);
+    ProgressBar1->setGeometry(56, 32, 121, 17);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    Label8 = new Label(Panel2, QStringLiteral("Label8"), QStringLiteral("Вирусов найдено - 0"), 56, 32, 12);
-    Label9 = new Label(Panel2, QStringLiteral("Label9"), QStringLiteral("Излечено - 0"), 56, 50, 12);
+    Label8 = new Label(Panel2, QStringLiteral("Label8"), QStringLiteral("Вирусов найдено - 0"), 54, 32);
+    Label9 = new Label(Panel2, QStringLiteral("Label9"), QStringLiteral("Излечено - 0"), 54, 50);
     Label8->hide();
     Label9->hide();
-    Button10 = makeButton(Panel2, QStringLiteral("Button10"), QStringLiteral("Выйти"), 118, 72, 75, 25);
+    Button10 = makeButton(Panel2, QStringLiteral("Button10"), QStringLiteral("Выйти"), 120, 74, 75, 25);
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     Panel1->hide();
 

@@ -19,9 +19,19 @@ SaveRecord typicalGame()
     r.Status = status::Programmer;
     r.Work = job::WebDesigner;
     r.HackStatus = hacker::High;
-    for (QString* t : {&r.Computer, &r.Memory, &r.HDD, &r.Modem, &r.CD_ROM, &r.SB, &r.Systema, &r.Anti_Virus,
-                       &r.Language, &r.BBS, &r.BBSStatus})
-        *t = QStringLiteral("Pentium 166");
+    // Every slot filled, each with a model the shop or the installation stores
+    // (a text off its ladder would be refused at once).
+    r.Computer = QStringLiteral("Pentium 166");
+    r.Memory = QStringLiteral("32Mb");
+    r.HDD = QStringLiteral("4.3Gb");
+    r.Modem = QStringLiteral("36600bps");
+    r.CD_ROM = QStringLiteral("16xSpeed");
+    r.SB = QStringLiteral("SB AWE64 Gold");
+    r.Systema = QStringLiteral("Windows 98");
+    r.Anti_Virus = QStringLiteral("3.2.1998");
+    r.Language = QStringLiteral("Visual Basic");
+    r.BBS = QStringLiteral("Pentium BBS");
+    r.BBSStatus = board::Average;
     r.Day = 17;
     r.Month = 5;
     r.Year = 1998;
@@ -39,6 +49,7 @@ BENCHMARK(BM_WriteATypicalGame);
 void BM_ReadATypicalGame(benchmark::State& state)
 {
     const QByteArray bytes = encodeSave(typicalGame()).bytes;
+    if (decodeSave(bytes).outcome != SaveDecoding::Outcome::Loaded) state.SkipWithError("the typical game is refused");
     for (auto _ : state) benchmark::DoNotOptimize(decodeSave(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }

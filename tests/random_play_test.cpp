@@ -253,7 +253,7 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             [&] {
                 t.state.Computer = QStringLiteral("Pentium 100");
                 t.state.Memory = QStringLiteral("16Mb");
-                t.state.HDD = QStringLiteral("1.2Gb");
+                t.state.HDD = hdd::Gb2_1;
                 t.state.Anti_Virus = QStringLiteral("1.1.1998");
             },
             [&] { t.state.Systema = kOs2Warp; },

@@ -1,6 +1,7 @@
 // The save file's codec: the code page, the written bytes of a known game
 // (against a committed file), the reading rules, and a table of damaged
 // files that must each be refused with the line and the reason.
+#include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "persistence/cp1251.h"
 #include "persistence/save_codec.h"
@@ -111,6 +112,31 @@ QByteArray withLine(int n, const QByteArray& value)
     return joined(lines);
 }
 
+// The numbers a game bounds: hour, day and month of the calendar, the search
+// target, the task and program states of the hacker career.
+struct Bound {
+    Integer SaveRecord::*field;
+    int line;
+    Integer low;
+    Integer high;
+};
+const Bound kBounds[] = {
+    {&SaveRecord::SearchTarget, 12, 0, 2},  {&SaveRecord::Day, 21, 1, 30},
+    {&SaveRecord::Month, 22, 1, 12},         {&SaveRecord::Hour, 24, 0, 23},
+    {&SaveRecord::ShopSpare, 50, 0, 0},      {&SaveRecord::BBSTransferMode, 55, 0, 2},
+    {&SaveRecord::ExchangeOffer, 64, 0, 6},  {&SaveRecord::HackSpare1, 65, 0, 0},
+    {&SaveRecord::ProOffer, 73, 0, 5},       {&SaveRecord::HackSpare2, 74, 0, 0},
+    {&SaveRecord::Task1, 75, 0, 2},          {&SaveRecord::Task2, 76, 0, 2},
+    {&SaveRecord::Task3, 77, 0, 2},          {&SaveRecord::Task4, 78, 0, 2},
+    {&SaveRecord::ProTask1, 79, 0, 2},       {&SaveRecord::ProTask2, 80, 0, 2},
+    {&SaveRecord::ProTask3, 81, 0, 2},       {&SaveRecord::ProTask4, 82, 0, 2},
+    {&SaveRecord::ProTask5, 83, 0, 2},       {&SaveRecord::SplashPhase, 84, 0, 3},
+    {&SaveRecord::ProDone1, 85, 0, 1},       {&SaveRecord::ProDone2, 86, 0, 1},
+    {&SaveRecord::ProDone3, 87, 0, 1},       {&SaveRecord::ProDone4, 88, 0, 1},
+    {&SaveRecord::ProDone5, 89, 0, 1},       {&SaveRecord::ProgCount, 92, 0, 7},
+    {&SaveRecord::ProgIndex, 93, 0, 7},      {&SaveRecord::HackStep, 95, 0, 5},
+};
+
 TEST(CodePage, MatchesTheSystemsTableWhereverItHasALetter)
 {
     QStringDecoder reference("windows-1251");
@@ -174,7 +200,9 @@ TEST(SaveCodec, ReadsBackWhatItWrote)
     EXPECT_EQ(d.record, sealed(r));
     EXPECT_TRUE(checksMatch(d.record));
 
-    // The extremes of a 32-bit number, and every field at once with values of its own.
+    // The extremes of a 32-bit number, and every field at once with values of
+    // its own: the fields a game bounds at the top of their ranges, the others
+    // anywhere, names of any letters.
     SaveRecord extremes = r;
     extremes.Money = std::numeric_limits<Integer>::min();
     extremes.Bonus = std::numeric_limits<Integer>::max();
@@ -184,11 +212,74 @@ TEST(SaveCodec, ReadsBackWhatItWrote)
         if (l.integer && l.integer != &SaveRecord::Money && l.integer != &SaveRecord::Bonus)
             extremes.*l.integer = n * 1000 - 77777;
         if (l.flag) extremes.*l.flag = static_cast<Flag>(n % 2);
-        if (l.text) extremes.*l.text = QStringLiteral("текст %1").arg(n);
     }
+    for (const Bound& b : kBounds) extremes.*b.field = b.high;
+    extremes.PlayerName = QStringLiteral("Ёжик №1 «да»");
+    extremes.BBS = QStringLiteral("€ BBS");
+    extremes.TuneCaption = QStringLiteral("Музон №1");
     const SaveDecoding e = decodeSave(encoded(extremes));
     ASSERT_EQ(e.outcome, Outcome::Loaded) << e.reason.toStdString();
     EXPECT_EQ(e.record, sealed(extremes));
+}
+
+// Every value a game can hold loads, at both ends of each range and on every
+// rung of each ladder; one step beyond is refused, naming the line.
+TEST(SaveCodec, ValuesAGameCanHoldLoadAndNoOthers)
+{
+    for (const Bound& b : kBounds) {
+        for (Integer v : {b.low, b.high}) {
+            SaveRecord r = knownRecord();
+            r.*b.field = v;
+            const SaveDecoding d = decodeSave(encoded(r));
+            EXPECT_EQ(d.outcome, Outcome::Loaded) << "line " << b.line << " = " << v << ": " << d.reason.toStdString();
+        }
+        for (Integer v : {b.low - 1, b.high + 1}) {
+            const SaveDecoding d = decodeSave(withLine(b.line, QByteArray::number(v)));
+            EXPECT_EQ(d.outcome, Outcome::Damaged) << "line " << b.line << " = " << v;
+            EXPECT_EQ(d.line, b.line);
+            EXPECT_TRUE(d.reason.contains(QString::number(v))) << d.reason.toStdString();
+        }
+    }
+
+    struct Ladder {
+        QString SaveRecord::*field;
+        QStringList values;
+    };
+    const auto hardware = [](HardwarePart part) {
+        QStringList values{kNone};
+        for (const HardwareRung& rung : hardwareLadder(part).rungs) values << rung.to;
+        return values;
+    };
+    const Ladder ladders[] = {
+        {&SaveRecord::Emoc, {mood::Excellent, mood::Good, mood::Normal, mood::Bad, mood::Awful}},
+        {&SaveRecord::Status,
+         {status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker, status::FbiAgent}},
+        {&SaveRecord::Work,
+         {job::Unemployed, job::Operator, job::SysAdmin, job::WebDesigner, job::Programmer, job::FbiAgent}},
+        {&SaveRecord::HackStatus,
+         {hacker::Harmless, hacker::Average, hacker::High, hacker::Cool, hacker::Awesome, hacker::Pro, hacker::Guru}},
+        {&SaveRecord::Computer, hardware(HardwarePart::Computer)},
+        {&SaveRecord::Memory, hardware(HardwarePart::Memory)},
+        {&SaveRecord::HDD, hardware(HardwarePart::HDD)},
+        {&SaveRecord::Modem, hardware(HardwarePart::Modem)},
+        {&SaveRecord::CD_ROM, hardware(HardwarePart::CD_ROM)},
+        {&SaveRecord::SB, hardware(HardwarePart::SB)},
+        {&SaveRecord::Systema, {kNone, os::Win95, os::Win98, os::WinNT, os::Os2Warp}},
+        {&SaveRecord::Language, {kNone, tool::Pascal, tool::Assembler, tool::VisualBasic, tool::Delphi}},
+        {&SaveRecord::BBSStatus, {board::Low, board::Average, board::High}},
+        {&SaveRecord::Anti_Virus,
+         {kNone, kHackerAntivirus, QStringLiteral("1.1.1998"), QStringLiteral("30.12.2001"), QStringLiteral("15.7.0")}},
+    };
+    for (const Ladder& ladder : ladders) {
+        for (const QString& value : ladder.values) {
+            SaveRecord r = knownRecord();
+            r.*ladder.field = value;
+            const SaveDecoding d = decodeSave(encoded(r));
+            EXPECT_EQ(d.outcome, Outcome::Loaded) << value.toStdString() << ": " << d.reason.toStdString();
+            EXPECT_EQ(d.record.*ladder.field, value);
+        }
+    }
+    EXPECT_EQ(ladders[4].values.size(), 16) << "every processor from none to the top";
 }
 
 TEST(SaveCodec, CheckValuesGuardMoneyAndPoints)
@@ -276,6 +367,9 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithTheLineAndTheReason)
     };
     QByteArray binary;
     for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919 + 13) % 256);
+    // A text editor's "save as UTF-8": every Cyrillic letter becomes two other ones.
+    QStringDecoder fromCp1251("windows-1251");
+    const QByteArray reencodedToUtf8 = QString(fromCp1251.decode(good)).toUtf8();
     QByteArray hugeLine = good;
     hugeLine.insert(hugeLine.indexOf("\r\n") + 2 + 3, QByteArray(10 * 1024 * 1024, 'x'));
 
@@ -294,7 +388,7 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithTheLineAndTheReason)
         {"cut before a flag line", truncatedAfter(51), Outcome::Damaged, 52, "обрывается"},
         {"cut before the money", truncatedAfter(27), Outcome::Damaged, 28, "обрывается"},
         {"cut before the last check", truncatedAfter(100), Outcome::Damaged, 101, "обрывается"},
-        {"cut inside a line", good.left(good.indexOf("Pascal") + 3), Outcome::Damaged, 44, "обрывается"},
+        {"cut inside a line", good.left(good.indexOf("My_BBS") + 3), Outcome::Damaged, 45, "обрывается"},
         {"a 10 MB line", hugeLine, Outcome::Damaged, 0, "больше 1 Мб"},
         {"a word for a number", withLine(30, "много"), Outcome::Damaged, 30, "не число"},
         {"an empty number", withLine(21, ""), Outcome::Damaged, 21, "пустая строка"},
@@ -309,6 +403,29 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithTheLineAndTheReason)
         {"a zero byte in a name", withLine(44, QByteArray("My\0BBS", 6)), Outcome::Damaged, 44, "0x00"},
         {"a lone carriage return", withLine(31, "a\rb"), Outcome::Damaged, 31, "0x0D"},
         {"an escape in a flag line", withLine(66, "\x1bTRUE"), Outcome::Damaged, 66, "0x1B"},
+        // Values no game holds: a calendar that would never turn, texts off their ladders.
+        {"hour 24", withLine(24, "24"), Outcome::Damaged, 24, "значение 24 вне пределов 0..23"},
+        {"hour 99", withLine(24, "99"), Outcome::Damaged, 24, "вне пределов"},
+        {"month 14", withLine(22, "14"), Outcome::Damaged, 22, "значение 14 вне пределов 1..12"},
+        {"month -3", withLine(22, "-3"), Outcome::Damaged, 22, "значение -3"},
+        {"day 31", withLine(21, "31"), Outcome::Damaged, 21, "1..30"},
+        {"a spare that is never set", withLine(65, "5"), Outcome::Damaged, 65, "значение 5, а бывает только 0"},
+        {"re-encoded to UTF-8", reencodedToUtf8, Outcome::Damaged, 27, "такого значения в игре нет: «"},
+        {"a status with a blank", withLine(29, "\xD7\xE0\xE9\xED\xE8\xEA "), Outcome::Damaged, 29, "«Чайник »"},
+        {"the status for the job", withLine(31, "\xD1\xE8\xF1\xE0\xE4\xEC\xE8\xED"), Outcome::Damaged, 31, "«Сисадмин»"},
+        {"a mood in lower case", withLine(27, "\xEF\xEB\xEE\xF5\xEE\xE5"), Outcome::Damaged, 27, "«плохое»"},
+        {"a hacker rank off the ladder", withLine(34, "Elite"), Outcome::Damaged, 34, "«Elite»"},
+        {"a disk the shop never sold", withLine(37, "1.2Gb"), Outcome::Damaged, 37, "«1.2Gb»"},
+        {"a model of another part", withLine(36, "SB 16"), Outcome::Damaged, 36, "«SB 16»"},
+        {"an empty modem", withLine(38, ""), Outcome::Damaged, 38, "«»"},
+        {"a system never installed", withLine(41, "Windows 2000"), Outcome::Damaged, 41, "«Windows 2000»"},
+        {"a tool never installed", withLine(43, "Delphi"), Outcome::Damaged, 43, "«Delphi»"},
+        {"a board status off the ladder", withLine(47, "High"), Outcome::Damaged, 47, "«High»"},
+        {"an antivirus of day 31", withLine(42, "31.1.1998"), Outcome::Damaged, 42, "«31.1.1998»"},
+        {"an antivirus of month 13", withLine(42, "3.13.1998"), Outcome::Damaged, 42, "«3.13.1998»"},
+        {"an antivirus of no date", withLine(42, "Dr.Web"), Outcome::Damaged, 42, "«Dr.Web»"},
+        {"an antivirus of a year beyond 32 bits", withLine(42, "3.2.19111111111111"), Outcome::Damaged, 42, "«3.2.19111111111111»"},
+        {"an antivirus of year -0", withLine(42, "3.2.-0"), Outcome::Damaged, 42, "«3.2.-0»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,8 +2,11 @@
 // ".sav" rule, the notices, the cheating rule, the restore of every screen,
 // and files that must be refused with the running game left as it was.
 #include "core/hardware_ladders.h"
+#include "core/hacker.h"
 #include "core/ladders.h"
+#include "core/random.h"
 #include "persistence/save_codec.h"
+#include "persistence/save_file.h"
 #include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/game_info.h"
@@ -15,6 +18,7 @@
 #include "screens/save_load.h"
 #include "screens/software.h"
 #include "screens/virus.h"
+#include "testkit/save_fixture.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -31,7 +35,11 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
+#include <cerrno>
+#include <cstdio>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace bp {
 namespace {
@@ -170,7 +178,6 @@ protected:
         t.form1.N14Click();  // sounds off
         t.form1.N15Click();  // tune 2
         t.form1.N17Click();  // automatic budget
-        t.game.form3->ShopSpare = 3;
         t.game.form15->SearchTicks = 2;
         t.game.form15->SearchDuration = 5;
         t.game.form7->BBSMidBonusDue = false;
@@ -189,7 +196,7 @@ protected:
         h.ProTask1 = task::Taken;
         h.ProDone1 = 1;
         h.ProgCount = 3;
-        h.HackStep = 6;
+        h.HackStep = 5;
         h.Key2Pressed = 1;
         form16().VisualRestore();  // the screens as they show this game
     }
@@ -232,6 +239,169 @@ TEST_F(SaveLoad, AGameComesBackWhereItWasInAFreshProgram)
         l->removeIf([](const QString& line) { return line.startsWith(QStringLiteral("Lab_Mes")); });
     }
     EXPECT_EQ(restored, shown);
+}
+
+// The screens' saved variables and the option items, as the screens hold them.
+struct ScreenValues {
+    Integer ShopSpare, SearchTicks, SearchDuration;
+    bool BBSMidBonusDue, BBSHighBonusDue;
+    Integer BBSMessagesRead, BBSTransferMode, BBSTransferInterval, BudgetRemainder;
+    Flag VirusLeft, VirusAnswered;
+    Integer SplashStep, SplashPhase;
+    bool musicTicked, soundTicked, autoBudgetTicked;
+    QString tune;
+    bool operator==(const ScreenValues&) const = default;
+};
+
+ScreenValues screenValues(const Game& g)
+{
+    const TForm7& bbs = *g.form7;
+    const TForm1& f = *g.form1;
+    return {g.form3->ShopSpare,     g.form15->SearchTicks,     g.form15->SearchDuration,  bbs.BBSMidBonusDue,
+            bbs.BBSHighBonusDue,    bbs.BBSMessagesRead,       bbs.BBSTransferMode,       bbs.BBSTransferInterval,
+            g.form8->BudgetRemainder, g.form9->VirusLeft,      g.form9->VirusAnswered,    g.form14->SplashStep,
+            g.form14->SplashPhase,  f.N6->isChecked(),         f.N14->isChecked(),        f.N17->isChecked(),
+            f.N15->text()};
+}
+
+// A game anywhere a player may take it: every saved field of the game, of the
+// hacker career and of the screens set at random, each within what the game
+// can hold, so that a field a save or a load leaves out shows as a difference.
+void randomiseEverything(TestGame& t, LcgRandom& rng)
+{
+    const auto any = [&rng] {
+        return static_cast<Integer>(static_cast<std::uint32_t>(rng.next(1 << 16)) << 16 |
+                                    static_cast<std::uint32_t>(rng.next(1 << 16)));
+    };
+    const auto in = [&rng](Integer low, Integer high) { return low + rng.next(high - low + 1); };
+    const auto flag = [&rng] { return static_cast<Flag>(rng.next(2)); };
+    const auto pick = [&rng](const QStringList& values) { return values[rng.next(int(values.size()))]; };
+    const auto hardware = [&](HardwarePart part) {
+        QStringList values{kNone};
+        for (const HardwareRung& rung : hardwareLadder(part).rungs) values << rung.to;
+        return pick(values);
+    };
+
+    GameState& s = t.state;
+    s.MusicOn = flag();
+    s.MusicTrack = flag();
+    s.SoundOn = flag();
+    s.EmocTimer = any();
+    s.LiveMode = flag();
+    s.AutoBudget = flag();
+    s.BudgetMoney = any();
+    s.BudgetWage = any();
+    s.SearchTarget = in(0, 2);
+    s.VirusActive = flag();
+    s.VirusOdds = any();
+    s.MessageShown = flag();
+    s.MessageTime = any();
+    s.Day = in(1, 30);
+    s.Month = in(1, 12);
+    s.Year = any();
+    s.Hour = in(0, 23);
+    s.HoursPlayed = any();
+    s.PlayerName = pick({QStringLiteral("Вася"), QStringLiteral("Ёжик №1"), QString(), QStringLiteral("Kuzya")});
+    s.Emoc = pick({mood::Excellent, mood::Good, mood::Normal, mood::Bad, mood::Awful});
+    s.Money = any();
+    s.Status = pick({status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker,
+                     status::FbiAgent});
+    s.Bonus = any();
+    s.Work = pick({job::Unemployed, job::Operator, job::SysAdmin, job::WebDesigner, job::Programmer, job::FbiAgent});
+    s.WorkPay = any();
+    s.HackBonus = any();
+    s.HackStatus = hackStatusFor(in(-10, 200));
+    s.Computer = hardware(HardwarePart::Computer);
+    s.Memory = hardware(HardwarePart::Memory);
+    s.HDD = hardware(HardwarePart::HDD);
+    s.Modem = hardware(HardwarePart::Modem);
+    s.CD_ROM = hardware(HardwarePart::CD_ROM);
+    s.SB = hardware(HardwarePart::SB);
+    s.Systema = pick({kNone, os::Win95, os::Win98, os::WinNT, os::Os2Warp});
+    s.Anti_Virus = pick({kNone, kHackerAntivirus, QStringLiteral("%1.%2.%3").arg(in(1, 30)).arg(in(1, 12)).arg(any())});
+    s.Language = pick({kNone, tool::Pascal, tool::Assembler, tool::VisualBasic, tool::Delphi});
+    s.BBS = pick({kNone, QStringLiteral("Ёлка BBS"), QString()});
+    s.Downloaded = any();
+    s.Uploaded = any();
+    s.BBSStatus = pick({board::Low, board::Average, board::High});
+    s.Soft = any();
+
+    HackerState& h = t.game.hacker;
+    h.BoardPaid = flag();
+    h.HackerPro = flag();
+    h.ExchangeOffer = in(0, 6);
+    for (int position = 1; position <= kProgramCount; ++position) h.owns(position) = flag();
+    h.ProOffer = in(0, 5);
+    for (Integer* task : {&h.Task1, &h.Task2, &h.Task3, &h.Task4, &h.ProTask1, &h.ProTask2, &h.ProTask3, &h.ProTask4,
+                          &h.ProTask5})
+        *task = in(0, 2);
+    for (Integer* done : {&h.ProDone1, &h.ProDone2, &h.ProDone3, &h.ProDone4, &h.ProDone5}) *done = in(0, 1);
+    h.HackStep = in(0, 5);
+    h.ProgCount = in(0, kProgramCount);
+    h.ProgIndex = in(0, kProgramCount);
+    h.ProgApplied = flag();
+    h.Key1Pressed = flag();
+    h.Key2Pressed = flag();
+    h.Key3Pressed = flag();
+
+    Game& g = t.game;
+    g.form15->SearchTicks = any();
+    g.form15->SearchDuration = any();
+    g.form7->BBSMidBonusDue = flag() == 1;
+    g.form7->BBSHighBonusDue = flag() == 1;
+    g.form7->BBSMessagesRead = any();
+    g.form7->BBSTransferMode = in(0, 2);
+    g.form7->BBSTransferInterval = any();
+    g.form8->BudgetRemainder = any();
+    g.form9->VirusLeft = flag();
+    g.form9->VirusAnswered = flag();
+    g.form14->SplashStep = any();
+    g.form14->SplashPhase = in(0, 3);
+    t.form1.N6->setChecked(flag() == 1);
+    t.form1.N14->setChecked(flag() == 1);
+    t.form1.N17->setChecked(flag() == 1);
+    t.form1.N15->setText(pick({QStringLiteral("Музон №1"), QStringLiteral("Музон №2")}));
+}
+
+// The objects themselves, not the save's view of them: whatever a save leaves
+// out or a load does not put back differs after a load into a fresh program.
+TEST_F(SaveLoad, EveryFieldOfARandomGameComesBackIntoAFreshProgram)
+{
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        LcgRandom rng(seed);
+        randomiseEverything(t, rng);
+        const QString file = path(QStringLiteral("random%1.sav").arg(seed));
+        save(file);
+        ASSERT_TRUE(t.platform.messageBoxesShown.isEmpty()) << lastError().toStdString();
+        GameState expected = t.state;
+        const HackerState expectedHacker = t.game.hacker;
+        const ScreenValues expectedScreens = screenValues(t.game);
+        const SaveRecord asSaved = form16().gather();
+
+        game.reset();
+        game.emplace();
+        t.advance(6000);
+        t.enterName(QStringLiteral("Другой"));
+        load(file);
+        ASSERT_TRUE(t.platform.messageBoxesShown.isEmpty()) << lastError().toStdString();
+
+        // What a load resets, and what the file does not hold.
+        expected.EmocTimer = 0;
+        expected.MessageShown = 1;
+        expected.MessageTime = expected.HoursPlayed;
+        expected.IntroTicks = t.state.IntroTicks;
+        expected.CheatStart = t.state.CheatStart;
+        expected.CheatProgress = t.state.CheatProgress;
+        HackerState hacker = expectedHacker;
+        hacker.BoardTicks = t.game.hacker.BoardTicks;
+        hacker.SysadminDone = t.game.hacker.SysadminDone;
+        const QString hint = saveDifferences(encodeSave(asSaved).bytes, encodeSave(form16().gather()).bytes);
+        EXPECT_TRUE(t.state == expected) << "the game's state differs; as a save sees it:\n" << hint.toStdString();
+        EXPECT_TRUE(t.game.hacker == hacker) << "the hacker career differs; as a save sees it:\n" << hint.toStdString();
+        EXPECT_TRUE(screenValues(t.game) == expectedScreens) << "a screen's variables differ:\n" << hint.toStdString();
+        if (::testing::Test::HasFailure()) return;
+    }
 }
 
 TEST_F(SaveLoad, TheSavExtensionIsAddedUnlessTheNameHasIt)
@@ -657,6 +827,95 @@ TEST_F(SaveLoad, AFailedSaveNamesTheFailureAndLeavesTheOldFileIntact)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.sav")}) << "no temporary file left";
     EXPECT_EQ(t.form1.Lab_Mes1->Caption(), notice);
     EXPECT_TRUE(t.form1.Timer1->Enabled());
+}
+
+// A small file system of our own, mounted over a folder for one test (root only).
+class Mounted {
+public:
+    Mounted(const QString& where, unsigned long flags, const char* options)
+    {
+        QDir().mkpath(where);
+        if (::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", flags, options) == 0) where_ = where;
+    }
+    ~Mounted()
+    {
+        if (!where_.isEmpty()) ::umount(QFile::encodeName(where_).constData());
+    }
+    Mounted(const Mounted&) = delete;
+    Mounted& operator=(const Mounted&) = delete;
+    bool ok() const { return !where_.isEmpty(); }
+
+private:
+    QString where_;
+};
+
+// The failures a player meets most are told in the game's own words, whatever
+// the locale; each made for real where this machine allows it.
+TEST_F(SaveLoad, CommonFailuresOfASaveAreToldInRussian)
+{
+    const auto saveFails = [&](const QString& file, const char* words) {
+        t.platform.messageBoxesShown.clear();
+        t.platform.answerMessageBox(MessageResult::Ok);
+        save(file);
+        EXPECT_EQ(lastError(), QStringLiteral("Игра не записана в файл %1: %2")
+                                   .arg(QDir::toNativeSeparators(file), QString::fromUtf8(words)));
+    };
+    saveFails(path(QStringLiteral("nowhere/game.sav")), "такой папки нет");
+    QDir(dir.path()).mkpath(QStringLiteral("folder.sav"));
+    saveFails(path(QStringLiteral("folder.sav")), "это папка, а не файл");
+    writeAll(path(QStringLiteral("plain")), "x");
+    saveFails(path(QStringLiteral("plain/game.sav")), "в пути к файлу вместо папки стоит файл");
+    if (geteuid() != 0) {  // root writes whatever the permissions say
+        writeAll(path(QStringLiteral("locked.sav")), "old");
+        QFile::setPermissions(path(QStringLiteral("locked.sav")), QFile::ReadOwner);
+        saveFails(path(QStringLiteral("locked.sav")), "нет прав на запись в эту папку или в этот файл");
+    }
+
+    {
+        Mounted readOnly(path(QStringLiteral("ro")), MS_RDONLY, "size=64k");
+        if (readOnly.ok()) saveFails(path(QStringLiteral("ro/game.sav")), "диск доступен только для чтения");
+        else std::printf("no read-only mount here: that case is left to the table below\n");
+    }
+    {
+        Mounted small(path(QStringLiteral("full")), 0, "size=16k");
+        if (small.ok()) {
+            QFile filler(path(QStringLiteral("full/filler")));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+            filler.close();
+            saveFails(path(QStringLiteral("full/game.sav")), "на диске не хватает места");
+        }
+    }
+    {
+        // A load's failures in their own words too.
+        t.platform.messageBoxesShown.clear();
+        t.platform.answerMessageBox(MessageResult::Ok);
+        load(path(QStringLiteral("missing.sav")));
+        EXPECT_TRUE(lastError().endsWith(QStringLiteral(": такого файла нет"))) << lastError().toStdString();
+    }
+
+    // The error numbers behind them; the rare ones keep the system's text.
+    struct Case {
+        int error;
+        FileAccess access;
+        const char* words;
+    };
+    const Case cases[] = {
+        {ENOSPC, FileAccess::Write, "на диске не хватает места"},
+        {EDQUOT, FileAccess::Write, "на диске не хватает места"},
+        {EROFS, FileAccess::Write, "диск доступен только для чтения"},
+        {EACCES, FileAccess::Write, "нет прав на запись в эту папку или в этот файл"},
+        {EPERM, FileAccess::Write, "нет прав на запись в эту папку или в этот файл"},
+        {EACCES, FileAccess::Read, "нет прав на чтение этого файла"},
+        {ENOENT, FileAccess::Write, "такой папки нет"},
+        {ENOENT, FileAccess::Read, "такого файла нет"},
+        {ENOTDIR, FileAccess::Write, "в пути к файлу вместо папки стоит файл"},
+        {EISDIR, FileAccess::Read, "это папка, а не файл"},
+        {EIO, FileAccess::Write, ""},
+        {0, FileAccess::Write, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failureInWords(c.error, c.access), QString::fromUtf8(c.words)) << c.error;
 }
 
 TEST_F(SaveLoad, TheNameBoxesTakeOnlyLettersASaveCanHold)

@@ -47,21 +47,19 @@ void decayTo(QString& emoc, int floor)
         if (emoc == *kMoodLadder[rung]) emoc = *kMoodLadder[rung + 1];
 }
 
-void promote(GameState& s, ClockHost& host, const QString& status, Integer virusOdds)
-{
-    s.Status = status;
-    host.showStatus();
-    s.VirusOdds = virusOdds;
-    host.runPromotionDialog();
-    host.showCaptionFromStatus();
-}
-
 void payDailyWage(GameState& s, ClockHost& host)
 {
     const DailyPay pay = dailyPay(s.Work);
     s.Money = add32(s.Money, pay.pay);
     if (isBadMood(s.Emoc)) s.Money = sub32(s.Money, pay.badMoodPenalty);
     if (isPaidJob(s.Work)) host.showMoney();
+}
+
+// The promotion dialog already wears the face of a game won after a load: its
+// second line tells.
+bool wonFaceShown(const ClockHost& host)
+{
+    return host.promotionSecondLine() == QStringLiteral("Вы достигли секретного");
 }
 
 void runPromotions(GameState& s, ClockHost& host)
@@ -79,8 +77,7 @@ void runPromotions(GameState& s, ClockHost& host)
         s.Systema == kOs2Warp)
         promote(s, host, Hacker, 500);
 
-    if (s.Bonus > 199 && s.Status == Hacker &&
-        host.promotionSecondLine() != QStringLiteral("Вы достигли секретного")) {
+    if (s.Bonus > 199 && s.Status == Hacker && !wonFaceShown(host)) {
         host.runPromotionDialog();  // the final screen makes the player "Агент ФБР" itself
         host.showCaptionFromStatus();
     }
@@ -138,6 +135,15 @@ void settleMonth(GameState& s, ClockHost& host)
 }
 
 }  // namespace
+
+void promote(GameState& s, ClockHost& host, const QString& status, Integer virusOdds)
+{
+    s.Status = status;
+    host.showStatus();
+    s.VirusOdds = virusOdds;
+    host.runPromotionDialog();
+    host.showCaptionFromStatus();
+}
 
 void showNotice(GameState& s, ClockHost& host, const QString& line1, const QString& line2,
                 MessageColour colour)

@@ -57,6 +57,11 @@ public:
 // One game hour (the main window's Timer1 handler, after it has set its interval).
 void Timer1Timer(GameState& s, ClockHost& host);
 
+// A promotion: the new status and the virus odds that go with it, shown on
+// the main window, then the promotion dialog and the new window caption. The
+// clock's bands and the terminal's escape both promote this way.
+void promote(GameState& s, ClockHost& host, const QString& status, Integer virusOdds);
+
 // Start-up hints, clearing of notices and the loss of the antivirus; once a tick.
 void Main_Message(GameState& s, ClockHost& host);
 

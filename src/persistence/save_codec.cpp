@@ -1,8 +1,13 @@
 #include "persistence/save_codec.h"
 
 #include "core/arith.h"
+#include "core/hacker.h"
+#include "core/hardware_ladders.h"
+#include "core/ladders.h"
 #include "persistence/cp1251.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <limits>
 
 namespace bp {
@@ -138,6 +143,106 @@ const std::array<SaveLine, kSaveLineCount> kLines = {{
 #undef BP_FLAG
 #undef BP_TEXT
 
+// What a running game can hold. A value that no rule of the game produces is
+// refused: an hour of 24 would never wrap and stop the calendar for good, a
+// status off its ladder would shut every job. Fields whose rules set no bound
+// (money and points may go negative, counters and the year only grow) take
+// any number, and names take any text. The search length is left free too:
+// every search draws its own, and saves written before it was drawn at
+// start-up hold 0.
+struct IntegerBound {
+    Integer R::*field;
+    Integer low;
+    Integer high;
+};
+const IntegerBound kIntegerBounds[] = {
+    {&R::SearchTarget, 0, 2},  // none, the shop, the jobs
+    {&R::Day, 1, 30},
+    {&R::Month, 1, 12},
+    {&R::Hour, 0, 23},
+    {&R::ShopSpare, 0, 0},  // no rule changes it
+    {&R::BBSTransferMode, 0, 2},  // none, upload, download
+    {&R::SplashPhase, 0, 3},
+    {&R::ExchangeOffer, 0, 6},
+    {&R::HackSpare1, 0, 0},
+    {&R::ProOffer, 0, 5},
+    {&R::HackSpare2, 0, 0},
+    {&R::Task1, 0, 2},  // never offered, offered, done
+    {&R::Task2, 0, 2},
+    {&R::Task3, 0, 2},
+    {&R::Task4, 0, 2},
+    {&R::ProTask1, 0, 2},  // not taken, taken, succeeded
+    {&R::ProTask2, 0, 2},
+    {&R::ProTask3, 0, 2},
+    {&R::ProTask4, 0, 2},
+    {&R::ProTask5, 0, 2},
+    {&R::ProDone1, 0, 1},
+    {&R::ProDone2, 0, 1},
+    {&R::ProDone3, 0, 1},
+    {&R::ProDone4, 0, 1},
+    {&R::ProDone5, 0, 1},
+    {&R::ProgCount, 0, kProgramCount},
+    {&R::ProgIndex, 0, kProgramCount},  // 0: "Нет программ"
+    {&R::HackStep, 0, 5},
+};
+
+struct TextLadder {
+    QString R::*field;
+    QStringList values;
+};
+
+QStringList withNone(QStringList values)
+{
+    values.prepend(kNone);
+    return values;
+}
+
+QStringList hardwareTexts(HardwarePart part)
+{
+    QStringList texts{kNone};
+    for (const HardwareRung& rung : hardwareLadder(part).rungs)
+        for (const QString& t : {rung.from, rung.to})
+            if (!texts.contains(t)) texts << t;
+    return texts;
+}
+
+// Built on first use: the ladders' texts are constants of other units.
+const std::vector<TextLadder>& textLadders()
+{
+    static const std::vector<TextLadder> ladders = {
+        {&R::Emoc, {mood::Excellent, mood::Good, mood::Normal, mood::Bad, mood::Awful}},
+        {&R::Status,
+         {status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker, status::FbiAgent}},
+        {&R::Work,
+         {job::Unemployed, job::Operator, job::SysAdmin, job::WebDesigner, job::Programmer, job::FbiAgent}},
+        {&R::HackStatus,
+         {hacker::Harmless, hacker::Average, hacker::High, hacker::Cool, hacker::Awesome, hacker::Pro, hacker::Guru}},
+        {&R::Computer, hardwareTexts(HardwarePart::Computer)},
+        {&R::Memory, hardwareTexts(HardwarePart::Memory)},
+        {&R::HDD, hardwareTexts(HardwarePart::HDD)},
+        {&R::Modem, hardwareTexts(HardwarePart::Modem)},
+        {&R::CD_ROM, hardwareTexts(HardwarePart::CD_ROM)},
+        {&R::SB, hardwareTexts(HardwarePart::SB)},
+        {&R::Systema, withNone({os::Win95, os::Win98, os::WinNT, os::Os2Warp})},
+        {&R::Language, withNone({tool::Pascal, tool::Assembler, tool::VisualBasic, tool::Delphi})},
+        {&R::BBSStatus, {board::Low, board::Average, board::High}},
+    };
+    return ladders;
+}
+
+// The antivirus: none, the hackers' one, or the day it was fetched from the
+// board, as the calendar can show it ("3.2.1998").
+bool isAntivirus(const QString& value)
+{
+    if (value == kNone || value == kHackerAntivirus) return true;
+    static const QRegularExpression date(
+        QStringLiteral("^([1-9]|[12][0-9]|30)\\.([1-9]|1[0-2])\\.(0|-?[1-9][0-9]*)$"));
+    const QRegularExpressionMatch m = date.match(value);
+    bool year = false;
+    if (m.hasMatch()) m.captured(3).toInt(&year);
+    return year;
+}
+
 const QByteArray kTrue = QByteArrayLiteral("TRUE");
 const QByteArray kFalse = QByteArrayLiteral("FALSE");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
@@ -188,6 +293,28 @@ bool parseInteger(QByteArrayView line, Integer& value, QString& reason)
     }
     value = static_cast<Integer>(negative ? -v : v);
     return true;
+}
+
+// Why the value read into `line` cannot be a running game's; empty when it can.
+QString outOfRange(const SaveLine& line, const SaveRecord& r, QByteArrayView raw)
+{
+    if (line.integer) {
+        for (const IntegerBound& b : kIntegerBounds) {
+            if (b.field != line.integer) continue;
+            const Integer v = r.*line.integer;
+            if (v >= b.low && v <= b.high) return QString();
+            if (b.low == b.high) return QStringLiteral("значение %1, а бывает только %2").arg(v).arg(b.low);
+            return QStringLiteral("значение %1 вне пределов %2..%3").arg(v).arg(b.low).arg(b.high);
+        }
+        return QString();
+    }
+    if (!line.text) return QString();
+    const QString& value = r.*line.text;
+    const auto unknown = [raw] { return QStringLiteral("такого значения в игре нет: %1").arg(quoted(raw)); };
+    if (line.text == &R::Anti_Virus) return isAntivirus(value) ? QString() : unknown();
+    for (const TextLadder& ladder : textLadders())
+        if (ladder.field == line.text) return ladder.values.contains(value) ? QString() : unknown();
+    return QString();
 }
 
 }  // namespace
@@ -337,6 +464,7 @@ SaveDecoding decodeSave(QByteArrayView bytes)
             r.*l.text = value;
             break;
         }
+        if (const QString reason = outOfRange(l, r, line); !reason.isEmpty()) return damaged(n, reason);
     }
     out.outcome = SaveDecoding::Outcome::Loaded;
     return out;

@@ -6,8 +6,8 @@
 // (money, the name, two animation and search counters); all copies are
 // written alike, and reading assigns the lines in order, so the last copy is
 // the one that counts. The reader checks the whole input before it answers:
-// a caller gets either a complete record or the line and the reason of the
-// refusal, never half a game.
+// a caller gets either a complete record of values a running game can hold,
+// or the line and the reason of the refusal, never half a game.
 
 #include "core/game_state.h"
 

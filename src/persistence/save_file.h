@@ -12,6 +12,12 @@ namespace bp {
 // only once everything is on disk. False and the failure in words on error.
 bool writeSaveFile(const QString& path, const QByteArray& bytes, QString& error);
 
+// The player's words for a system error number that a save or a load commonly
+// meets (no space, a read-only disk, no permission, no such folder or file);
+// empty for the others, which keep the system's own text.
+enum class FileAccess { Read, Write };
+QString failureInWords(int error, FileAccess access);
+
 // Reads at most kMaxSaveBytes + 1 bytes of `path` (one more than a save may
 // have, so that the decoder can tell a file too large). False and the
 // failure in words when the file cannot be opened or read.

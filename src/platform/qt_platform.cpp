@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QSettings>
 #include <QTimer>
 
 namespace bp {
@@ -77,12 +78,32 @@ QString startPath(const FileDialogRequest& request)
     return QDir(request.directory).filePath(request.defaultName);
 }
 
+// The game writes and reads nothing but its saves (the folder used last is
+// remembered for the run only). Qt's file dialog, though, keeps its history
+// in the user's QtProject.conf and writes it on every close, with no option
+// to stop it; so the settings files are placed where nothing can be created,
+// not even by root, and the dialog neither reads nor leaves any.
+void keepNoSettings()
+{
+    static const bool kept = [] {
+        const QString nowhere = QStringLiteral("/dev/null/bitoplav-keeps-no-settings");
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+                QSettings::setPath(format, scope, nowhere);
+        return true;
+    }();
+    (void)kept;
+}
+
 QString runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
+    keepNoSettings();
     QFileDialog dialog(parent, request.caption, request.directory, request.filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The type box shows the description alone, without the pattern.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (!request.defaultName.isEmpty()) dialog.selectFile(startPath(request));
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);

@@ -39,19 +39,6 @@ const std::array<QString, 8> kMessages = {
     QStringLiteral("Продаю принтер EPSON?"), QStringLiteral("Откуда скачать Win98?"),
 };
 
-QPushButton* boldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h,
-                        const QColor& text = Qt::black)
-{
-    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    QPalette p = button->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::ButtonText, text);
-    button->setPalette(p);
-    return button;
-}
-
 // How long a busy line may keep the caller waiting, by the hour of day: the
 // connect tick is 50 plus a draw below this.
 Integer busySpread(Integer hour)
@@ -81,8 +68,8 @@ Integer readingPoints(Integer timesRead)
 TForm7::TForm7(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Form7"), kIdleCaption, 288, 193), game(g)
 {
     // --- the idle screen
-    Button2 = boldButton(this, QStringLiteral("Button2"), QStringLiteral("Звонить на KervBBS"), 8, 8, 137, 25);
-    Button1 = boldButton(this, QStringLiteral("Button1"), kCreate, 8, 40, 137, 25);
+    Button2 = makeBoldButton(this, QStringLiteral("Button2"), QStringLiteral("Звонить на KervBBS"), 8, 8, 137, 25);
+    Button1 = makeBoldButton(this, QStringLiteral("Button1"), kCreate, 8, 40, 137, 25);
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     Edit1 = new QLineEdit(QStringLiteral("My_BBS"), this);
@@ -133,9 +120,9 @@ TForm7::TForm7(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Fo
     Label9 = new Label(Panel2, QStringLiteral("Label9"), QStringLiteral("Закачали: 0Mb"), 40, 64, 12);
     Label10 = new Label(Panel2, QStringLiteral("Label10"), QStringLiteral("Забрали: 0Mb"), 152, 64, 12);
     Label11 = new Label(Panel2, QStringLiteral("Label11"), QStringLiteral("Ваш статус: Низкий"), 72, 77, 12);
-    Button5 = boldButton(Panel2, QStringLiteral("Button5"), QStringLiteral("Сообщения"), 16, 96, 81, 25, kNavyText);
-    Button6 = boldButton(Panel2, QStringLiteral("Button6"), QStringLiteral("Закачать"), 96, 96, 81, 25, kNavyText);
-    Button7 = boldButton(Panel2, QStringLiteral("Button7"), QStringLiteral("Забрать"), 176, 96, 81, 25, kNavyText);
+    Button5 = makeBoldButton(Panel2, QStringLiteral("Button5"), QStringLiteral("Сообщения"), 16, 96, 81, 25, kNavyText);
+    Button6 = makeBoldButton(Panel2, QStringLiteral("Button6"), QStringLiteral("Закачать"), 96, 96, 81, 25, kNavyText);
+    Button7 = makeBoldButton(Panel2, QStringLiteral("Button7"), QStringLiteral("Забрать"), 176, 96, 81, 25, kNavyText);
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
@@ -146,7 +133,7 @@ TForm7::TForm7(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Fo
     Gauge1->setForeColor(kGrey);
     Gauge1->setFontColour(kWindowColour);
     Gauge1->setFont(courier(12, true));
-    Button4 = boldButton(Panel2, QStringLiteral("Button4"), QStringLiteral("Hangup"), 99, 144, 75, 25, kNavyText);
+    Button4 = makeBoldButton(Panel2, QStringLiteral("Button4"), QStringLiteral("Hangup"), 99, 144, 75, 25, kNavyText);
     connect(Button4, &QPushButton::clicked, this, [this] { Button3Click(); });
     Panel2->hide();
 
@@ -190,6 +177,20 @@ void TForm7::showOwnBoard(bool exists)
 {
     setNameBoxLocked(exists);
     Button1->setText(exists ? kDemolish : kCreate);
+}
+
+bool TForm7::lineIsBusy() const
+{
+    // The dialling line tells: the call is engaged while it reads "Busy".
+    return Label6->Caption() == kBusy;
+}
+
+void TForm7::showRestoredBoard()
+{
+    const GameState& s = game.state;
+    showOwnBoard(s.BBS != kNone);
+    if (s.BBS != kNone) Edit1->setText(s.BBS);
+    showFigures();
 }
 
 void TForm7::showFigures()
@@ -249,7 +250,7 @@ void TForm7::Button1Click()
         s.BBS = kNone;
         s.Bonus = sub32(s.Bonus, 3);
     }
-    game.form1->Lab_BBS->setCaption(s.BBS);
+    game.form1->showBBS();
 }
 
 // ------------------------------------------------------------ the call
@@ -302,7 +303,7 @@ void TForm7::Timer1Timer()
     }
     // A busy line blinks from the very tick it was found busy, so it goes
     // dark at once.
-    const bool busy = Label6->Caption() == kBusy;
+    const bool busy = lineIsBusy();
     if (busy) Label6->setVisible(Label6->isHidden());
     if ((t == 40 && !busy) || (t == BBSConnectTick && busy)) {
         Label6->setCaption(QStringLiteral("Conecting"));
@@ -310,7 +311,7 @@ void TForm7::Timer1Timer()
         game.sound(QStringLiteral("click.wav"));
     }
     // Whichever of the two ticks comes first, once; a busy line only at its own.
-    if (Panel3->isHidden() && Label6->Caption() != kBusy && (t == kConnectedTick || t == BBSConnectTick))
+    if (Panel3->isHidden() && !lineIsBusy() && (t == kConnectedTick || t == BBSConnectTick))
         connected();
 }
 

@@ -91,11 +91,16 @@ public:
     void showOwnBoard(bool exists);
     // The transfer figures and the board status from the game state.
     void showFigures();
+    // After a load: the own board, its name and the figures; a loaded game
+    // without a board may be given one again.
+    void showRestoredBoard();
 
     void modalShown() override { FormCreate(); }
 
 private:
     bool hasEquipment() const;
+    // The board's line is engaged: the call waits for its connect tick.
+    bool lineIsBusy() const;
     // Locks the name box (a board exists) or frees it again.
     void setNameBoxLocked(bool locked);
     // While the terminal panel covers the idle controls, the keyboard cannot

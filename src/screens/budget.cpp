@@ -32,7 +32,7 @@ TForm8::TForm8(Game& g, QWidget* parent)
 void TForm8::FormActivate()
 {
     setBorderIcons(biMinimize);  // no system menu, no close box: the way out is paying
-    game.form1->Timer1->setEnabled(false);
+    game.form1->stopClock();
 
     const GameState& s = game.state;
     const Integer wage = budgetDialogWage(s.Work);

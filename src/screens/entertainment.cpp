@@ -39,15 +39,7 @@ constexpr int kKeyboardStep = 5;  // pixels per tick while an arrow key is held
 
 QPushButton* pastimeButton(QWidget* parent, const QString& name, const QString& caption, int top)
 {
-    QPushButton* b = makeButton(parent, name, caption, 8, top, 201, 25);
-    QFont bold = sansSerif();
-    bold.setBold(true);
-    b->setFont(bold);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Active, QPalette::ButtonText, kNavyText);
-    p.setColor(QPalette::Inactive, QPalette::ButtonText, kNavyText);
-    b->setPalette(p);
-    return b;
+    return makeBoldButton(parent, name, caption, 8, top, 201, 25, kNavyText);
 }
 
 }  // namespace

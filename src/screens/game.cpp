@@ -21,11 +21,11 @@
 
 namespace bp {
 
-template <class Form>
-void Game::create(Form*& slot, int formNumber)
+template <class Screen>
+void Game::create(Screen*& slot, Form form)
 {
-    slot = new Form(*this, form1);
-    screens_[static_cast<std::size_t>(formNumber)] = slot;
+    slot = new Screen(*this, form1);
+    screens_[static_cast<std::size_t>(form)] = slot;
 }
 
 Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaArg,
@@ -36,23 +36,23 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
     form1 = new TForm1(*this);
     if (mainWindowBuilt) mainWindowBuilt(*this);
     // The dialog screens, each once, in form-number order; their creation handlers run now.
-    create(form2, 2);
-    create(form3, 3);
-    create(form4, 4);
-    create(form5, 5);
-    create(form6, 6);
-    create(form7, 7);
-    create(form8, 8);
-    create(form9, 9);
-    create(form10, 10);
-    create(form11, 11);
-    create(form12, 12);
-    create(form13, 13);
-    create(form14, 14);
-    create(form15, 15);
-    create(form16, 16);
-    create(form17, 17);
-    create(form18, 18);
+    create(form2, Form::About);
+    create(form3, Form::HardwareShop);
+    create(form4, Form::Software);
+    create(form5, Form::Entertainment);
+    create(form6, Form::Jobs);
+    create(form7, Form::Bbs);
+    create(form8, Form::Budget);
+    create(form9, Form::VirusAttack);
+    create(form10, Form::HackerHub);
+    create(form11, Form::Terminal);
+    create(form12, Form::ShortNote);
+    create(form13, Form::Description);
+    create(form14, Form::GameInfo);
+    create(form15, Form::OfferSearch);
+    create(form16, Form::SaveLoad);
+    create(form17, Form::Promotion);
+    create(form18, Form::Welcome);
 }
 
 Game::~Game()
@@ -63,6 +63,11 @@ Game::~Game()
         *it = nullptr;
     }
     delete form1;
+}
+
+QDialog* Game::screen(Form form) const
+{
+    return screen(static_cast<int>(form));
 }
 
 QDialog* Game::screen(int formNumber) const

@@ -129,15 +129,6 @@ const std::array<ExchangeDeal, 6>& exchangeDeals()
     return deals;
 }
 
-QPushButton* sectionButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
-{
-    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    return button;
-}
-
 Panel* subViewPanel(QWidget* parent, const QString& name)
 {
     Panel* panel = new Panel(parent, name, 5, 43, 305, 86);
@@ -152,11 +143,11 @@ Panel* subViewPanel(QWidget* parent, const QString& name)
 TForm10::TForm10(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Form10"), kCaption, 315, 184), game(g)
 {
     Image1 = new Image(this, QStringLiteral("Image1"), QStringLiteral("hacker_hub.jpg"), 8, 8, 140, 89);
-    Button1 = sectionButton(this, QStringLiteral("Button1"), kLeave, 40, 104, 81, 25);
-    Button8 = sectionButton(this, QStringLiteral("Button8"), QStringLiteral("Программы"), 160, 8, 145, 25);
-    Button2 = sectionButton(this, QStringLiteral("Button2"), QStringLiteral("Доска обьявлений"), 160, 46, 145, 25);
-    Button3 = sectionButton(this, QStringLiteral("Button3"), QStringLiteral("Обмен программами"), 160, 75, 145, 25);
-    Button4 = sectionButton(this, QStringLiteral("Button4"), QStringLiteral("Взлом систем"), 160, 104, 145, 25);
+    Button1 = makeBoldButton(this, QStringLiteral("Button1"), kLeave, 40, 104, 81, 25);
+    Button8 = makeBoldButton(this, QStringLiteral("Button8"), QStringLiteral("Программы"), 160, 8, 145, 25);
+    Button2 = makeBoldButton(this, QStringLiteral("Button2"), QStringLiteral("Доска обьявлений"), 160, 46, 145, 25);
+    Button3 = makeBoldButton(this, QStringLiteral("Button3"), QStringLiteral("Обмен программами"), 160, 75, 145, 25);
+    Button4 = makeBoldButton(this, QStringLiteral("Button4"), QStringLiteral("Взлом систем"), 160, 104, 145, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -290,9 +281,9 @@ void TForm10::Init_Form()
         w->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Panel2, Label3, Label4, Lab_Bonus, Lab_Status}) w->hide();
     s.HackStatus = hackStatusFor(s.HackBonus);
-    Lab_Status->setCaption(s.HackStatus);
+    showHackStatus();
     for (Label* line : boardLines()) line->setTop(line->y() + 81);
-    Lab_Bonus->setCaption(QString::number(s.HackBonus));
+    showHackBonus();
     Button1->setText(kLeave);
     if (s.HackBonus == 0) message(QStringLiteral("Итак начинается ваша карьера хакера"), QStringLiteral("С чего начнем ?"));
     h.BoardTicks = 0;
@@ -411,12 +402,12 @@ void TForm10::Button5Click()
     game.hacker.BoardPaid = 1;
     s.Money = sub32(s.Money, 5);
     // Money shows with "$" here as everywhere else on the main window.
-    game.form1->Lab_Money->setCaption(moneyText(s.Money));
+    game.form1->showMoney();
     Button5->setEnabled(false);
     message(QStringLiteral("Вы заплатили 5$ за чтение"), QStringLiteral("очередной доски обьявлений"));
     if (Random(3) == 1) {
         s.HackBonus = add32(s.HackBonus, 1);
-        Lab_Bonus->setCaption(QString::number(s.HackBonus));
+        showHackBonus();
     }
 }
 
@@ -479,10 +470,10 @@ void TForm10::Button6Click()
         h.owns(deal.position) = 1;
         if (deal.price != 0) {
             s.Money = sub32(s.Money, deal.price);
-            game.form1->Lab_Money->setCaption(moneyText(s.Money));
+            game.form1->showMoney();
         }
         s.HackBonus = add32(s.HackBonus, deal.hackBonus);
-        Lab_Bonus->setCaption(QString::number(s.HackBonus));
+        showHackBonus();
         message(deal.done1, deal.done2);
     }
     if (!affordable) message(deal.refused1, deal.refused2);
@@ -556,11 +547,21 @@ void TForm10::Button9Click()
     if (h.ProOffer >= 1 && h.ProOffer <= 5) *taken[h.ProOffer - 1] = task::Taken;
     h.ProOffer = 0;
     game.sound(QStringLiteral("yes.wav"));
-    if (QDialog* d = game.screen(11)) game.platform.runModal(*d);
+    if (QDialog* d = game.screen(Form::Terminal)) game.platform.runModal(*d);
     // Back to the main view; the hub itself stays open (its re-activation has
     // already rebuilt the main view and named Button1 "Вернуться", so this is
     // not a press of that button).
     leaveSubView();
+}
+
+void TForm10::showHackBonus()
+{
+    Lab_Bonus->setCaption(QString::number(game.state.HackBonus));
+}
+
+void TForm10::showHackStatus()
+{
+    Lab_Status->setCaption(game.state.HackStatus);
 }
 
 }  // namespace bp

@@ -35,7 +35,7 @@ public:
     QPushButton* Button3 = nullptr;  // "Обмен программами": the exchange
     QPushButton* Button4 = nullptr;  // "Взлом систем": the break-in offers
 
-    // --- the sub-views' head line (the terminal writes the two values too)
+    // --- the sub-views' head line
     Label* Label3 = nullptr;      // "Ваша крутость:"
     Label* Lab_Bonus = nullptr;   // HackBonus
     Label* Label4 = nullptr;      // "Ваш статус:"
@@ -81,6 +81,9 @@ public:
 
     // Rebuilds the main view.
     void Init_Form();
+    // The head line's two values from the game state (the terminal changes them too).
+    void showHackBonus();
+    void showHackStatus();
     // At start-up, each showing and each return of the focus from a dialog
     // that opened over the hub (the terminal, a dialog of the game clock).
     void FormCreate();

@@ -140,7 +140,7 @@ void TForm3::buy(HardwarePart part)
             Label6->setCaption(QString());
         }
     }
-    mainWindowLabel(part)->setCaption(game.state.*hardwareLadder(part).field);
+    game.form1->showHardware(part);
     game.form1->showMoney();
 }
 
@@ -156,24 +156,10 @@ void TForm3::showOffer(HardwarePart part)
     }
 }
 
-Label* TForm3::mainWindowLabel(HardwarePart part) const
+void TForm3::reopenPurchases()
 {
-    TForm1& f = *game.form1;
-    switch (part) {
-    case HardwarePart::Computer:
-        return f.Lab_Computer;
-    case HardwarePart::Memory:
-        return f.Lab_Memory;
-    case HardwarePart::HDD:
-        return f.Lab_HDD;
-    case HardwarePart::Modem:
-        return f.Lab_Modem;
-    case HardwarePart::CD_ROM:
-        return f.Lab_CD_ROM;
-    case HardwarePart::SB:
-        break;
-    }
-    return f.Lab_SB;
+    for (HardwarePart part : kHardwareParts)
+        purchaseButton(part)->setEnabled(!isTopModel(part, game.state.*hardwareLadder(part).field));
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event)

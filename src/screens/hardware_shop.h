@@ -59,6 +59,8 @@ public:
 
     // The purchase button of a part.
     QPushButton* purchaseButton(HardwarePart part) const;
+    // After a load: every part can be bought again but the ones at the top of their ladders.
+    void reopenPurchases();
 
     void modalShown() override { FormCreate(); }
     void modalReactivated() override { FormCreate(); }
@@ -70,7 +72,6 @@ protected:
 private:
     void buy(HardwarePart part);
     void showOffer(HardwarePart part);
-    Label* mainWindowLabel(HardwarePart part) const;
 
     Game& game;
     std::array<QPushButton*, 6> purchaseButtons_{};

@@ -141,7 +141,7 @@ void TForm6::takeJob(int row)
     const Job& j = jobs()[static_cast<std::size_t>(row)];
     s.Work = j.work;
     s.WorkPay = j.pay;
-    game.form1->Lab_Work->setCaption(j.labWork);
+    game.form1->showWork(j.labWork);
     setCaption(j.title);
 }
 
@@ -173,6 +173,20 @@ void TForm6::Button5Click()
 void TForm6::Button6Click()
 {
     takeJob(4);
+}
+
+void TForm6::openJobsAfterLoad()
+{
+    // How many of the buttons, from Button2 on, the status opens.
+    const QString& s = game.state.Status;
+    int open = 0;
+    if (s == status::Newbie) open = 1;
+    if (s == status::User) open = 2;
+    if (s == status::Programmer) open = 3;
+    if (s == status::Sysadmin) open = 4;
+    if (s == status::Hacker || s == status::FbiAgent) open = 5;
+    const std::array<QPushButton*, 5> buttons = jobButtons();
+    for (int i = 0; i < 5; ++i) buttons[static_cast<std::size_t>(i)]->setEnabled(i < open);
 }
 
 }  // namespace bp

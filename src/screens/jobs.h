@@ -64,6 +64,9 @@ public:
     static const std::array<Job, 5>& jobs();
     // Whether the job in row `row` (0 = Button2 .. 4 = Button6) is open to `status`.
     static bool jobOpenTo(int row, const QString& status);
+    // After a load: the jobs open to the status, counted from the first (an
+    // "Агент ФБР" keeps the best one).
+    void openJobsAfterLoad();
 
 private:
     std::array<QPushButton*, 5> jobButtons() const;

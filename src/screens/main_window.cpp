@@ -23,10 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "screens/budget.h"
-#include "screens/promotion.h"
 #include "screens/save_load.h"
-#include "screens/software.h"
 
 namespace bp {
 
@@ -403,7 +400,7 @@ void TForm1::Button1Click()
     centreOnScreen();
     setFocus();
 
-    openScreen(game.screen(18));
+    openScreen(game.screen(Form::Welcome));
     if (closing_) return;
     Timer1->setEnabled(true);
 }
@@ -425,14 +422,14 @@ void TForm1::Panel9Click()
     game.state.EmocTimer = 0;
     game.state.SearchTarget = 1;
     click();
-    openScreen(game.screen(15));
+    openScreen(game.screen(Form::OfferSearch));
 }
 
 void TForm1::Panel10Click()
 {
     game.state.EmocTimer = 0;
     click();
-    openScreen(game.screen(4));
+    openScreen(game.screen(Form::Software));
 }
 
 void TForm1::Panel11Click()
@@ -440,7 +437,7 @@ void TForm1::Panel11Click()
     game.state.EmocTimer = 0;
     click();
     if (game.state.Status != status::Newbie)
-        openScreen(game.screen(10));
+        openScreen(game.screen(Form::HackerHub));
     else
         Notice(QStringLiteral("Вы должны иметь статус"), QStringLiteral("не ниже Юзера"));
 }
@@ -449,7 +446,7 @@ void TForm1::Panel12Click()
 {
     game.state.EmocTimer = 0;
     click();
-    openScreen(game.screen(7));
+    openScreen(game.screen(Form::Bbs));
 }
 
 void TForm1::Panel13Click()
@@ -457,14 +454,14 @@ void TForm1::Panel13Click()
     game.state.EmocTimer = 0;
     game.state.SearchTarget = 2;
     click();
-    openScreen(game.screen(15));
+    openScreen(game.screen(Form::OfferSearch));
 }
 
 void TForm1::Panel14Click()
 {
     game.state.EmocTimer = 0;
     click();
-    openScreen(game.screen(5));
+    openScreen(game.screen(Form::Entertainment));
 }
 
 std::array<Panel*, 6> TForm1::activityPanels() const
@@ -591,7 +588,7 @@ void TForm1::N6Click()
     } else {
         s.MusicOn = 1;
         N6->setChecked(true);
-        game.media.playTune(N15->text() == QStringLiteral("Музон №1") ? MediaPlayer1 : MediaPlayer3);
+        game.media.playTune(chosenTune());
     }
 }
 
@@ -628,6 +625,24 @@ void TForm1::N17Click()
     N17->setChecked(game.state.AutoBudget == 1);
 }
 
+TForm1::OptionItems TForm1::optionItems() const
+{
+    return {N6->isChecked(), N14->isChecked(), N17->isChecked(), N15->text()};
+}
+
+void TForm1::setOptionItems(const OptionItems& items)
+{
+    N6->setChecked(items.music);
+    N14->setChecked(items.sound);
+    N17->setChecked(items.autoBudget);
+    N15->setText(items.tune);
+}
+
+QString TForm1::chosenTune() const
+{
+    return N15->text() == QStringLiteral("Музон №1") ? MediaPlayer1 : MediaPlayer3;
+}
+
 void TForm1::MediaPlayer1Notify()
 {
     if (game.state.MusicOn == 1 && game.state.MusicTrack == 1) game.media.playTune(MediaPlayer1);
@@ -640,25 +655,25 @@ void TForm1::MediaPlayer3Notify() {}
 void TForm1::N10Click()
 {
     game.sound(QStringLiteral("click.wav"));
-    openScreen(game.screen(12));
+    openScreen(game.screen(Form::ShortNote));
 }
 
 void TForm1::N9Click()
 {
     game.sound(QStringLiteral("click.wav"));
-    openScreen(game.screen(13));
+    openScreen(game.screen(Form::Description));
 }
 
 void TForm1::N16Click()
 {
     game.sound(QStringLiteral("click.wav"));
-    openScreen(game.screen(14));
+    openScreen(game.screen(Form::GameInfo));
 }
 
 void TForm1::N8Click()
 {
     game.sound(QStringLiteral("intro.wav"));
-    openScreen(game.screen(2));
+    openScreen(game.screen(Form::About));
 }
 
 // ---------------------------------------------------------------- keys
@@ -723,139 +738,6 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
     PopupMenu1->popup(event->globalPos());
     event->accept();
-}
-
-// ---------------------------------------------------------------- notices, game over
-
-void TForm1::Notice(const QString& line1, const QString& line2, MessageColour colour)
-{
-    showNotice(game.state, *this, line1, line2, colour);
-}
-
-void TForm1::Main_Message()
-{
-    bp::Main_Message(game.state, *this);
-}
-
-bool TForm1::isGameOver() const
-{
-    return !Panel19->isHidden();
-}
-
-void TForm1::resumeClock()
-{
-    if (!isGameOver() && !closing_) Timer1->setEnabled(true);
-}
-
-void TForm1::showGameOverPanel()
-{
-    Panel19->move(80, 104);
-    Panel19->show();
-    Panel19->raise();
-    Timer1->setEnabled(false);
-    Panel5->setEnabled(false);
-    Panel15->setEnabled(false);
-    Panel16->setEnabled(false);
-    // Game over is final: no saving, loading or exit confirmation any more.
-    for (QAction* a : {N2, N3, N20, N21, N24}) a->setEnabled(false);
-}
-
-void TForm1::TestBM()
-{
-    Panel19->show();
-    Label3->setCaption(QStringLiteral("банку еще ") + QString::number(neg32(game.state.Money)) +
-                       QStringLiteral("$ Чтобы расплатиться"));
-    showGameOverPanel();
-}
-
-void TForm1::TestEmoc()
-{
-    Panel19->show();
-    Label2->setCaption(QString());
-    Label3->setCaption(QStringLiteral("У вас наисквернейшее настроение"));
-    Label20->setCaption(QStringLiteral("И, невыдержав, такого испытания"));
-    Label21->setCaption(QStringLiteral("вас хватил инфаркт. Игра закончена"));
-    Label3->move(Label3->x() + 6, Label3->y());
-    Label21->move(Label21->x() - 6, Label21->y());
-    Label22->setCaption(QString());
-    showGameOverPanel();
-}
-
-// ---------------------------------------------------------------- the clock
-
-void TForm1::Timer1Timer()
-{
-    Timer1->setInterval(1000);
-    if (closing_) return;
-    bp::Timer1Timer(game.state, *this);
-}
-
-void TForm1::showMoney() { Lab_Money->setCaption(moneyText(game.state.Money)); }
-void TForm1::showBonus() { Lab_Bonus->setCaption(QString::number(game.state.Bonus)); }
-void TForm1::showStatus() { Lab_Status->setCaption(game.state.Status); }
-void TForm1::showEmoc() { Lab_Emoc->setCaption(game.state.Emoc); }
-void TForm1::showSoft() { Lab_Soft->setCaption(softText(game.state.Soft)); }
-void TForm1::showTime() { Panel7->setCaption(hourText(game.state.Hour)); }
-void TForm1::showDate()
-{
-    Label8->setCaption(dateText(game.state.Day, game.state.Month, game.state.Year));
-}
-void TForm1::showAntiVirus() { Lab_Anti_Virus->setCaption(game.state.Anti_Virus); }
-void TForm1::moveAntiVirusLabel(int x) { Lab_Anti_Virus->move(x, Lab_Anti_Virus->y()); }
-void TForm1::showCaptionFromStatus()
-{
-    if (!closing_) setWindowTitle(captionText(game.state.Status, game.state.PlayerName));
-}
-
-void TForm1::setMessageLines(const QString& line1, const QString& line2, MessageColour colour)
-{
-    for (Label* line : {Lab_Mes1, Lab_Mes2}) {
-        if (colour == MessageColour::Lime) setTextColour(line, kLimeText);
-        if (colour == MessageColour::Navy) setTextColour(line, kNavyText);
-    }
-    Lab_Mes1->setCaption(line1);
-    Lab_Mes2->setCaption(line2);
-}
-
-void TForm1::runPromotionDialog()
-{
-    if (game.form17 && !closing_) game.platform.runModal(*game.form17);
-}
-
-QString TForm1::promotionSecondLine() const
-{
-    return game.form17 ? game.form17->Label2->Caption() : QString();
-}
-
-void TForm1::runVirusAttackDialog()
-{
-    QDialog* attack = game.screen(9);
-    if (attack && !closing_)
-        game.platform.runModal(*attack);
-    else
-        game.state.VirusActive = 0;  // no attack screen: the attack ends at once
-}
-
-void TForm1::runBudgetDialog()
-{
-    if (game.form8 && !closing_) game.platform.runModal(*game.form8);
-}
-
-void TForm1::playSound(const QString& file)
-{
-    game.media.playSound(file);
-}
-
-bool TForm1::antivirusScanShowing() const
-{
-    // The panel's own flag: it stays shown while its dialog is away.
-    return game.form4 && !game.form4->Panel1->isHidden();
-}
-
-bool TForm1::softwareScreenOpen() const
-{
-    const QDialog* software = game.screen(4);
-    return software && software->isVisible();
 }
 
 }  // namespace bp

@@ -2,9 +2,12 @@
 // The main window: the name entry, the game screen with every value of the
 // game state, the six activities, the menus and options, the music, the exit
 // confirmation, the money key sequence and the game-over panel. It holds the
-// game clock and shows for it what it changed (ClockHost).
+// game clock and shows for it what it changed (ClockHost). Its units:
+// main_window.cpp the layout, menus, options and keys; main_window_clock.cpp
+// the clock's host; main_window_game_over.cpp the game over.
 
 #include "core/clock.h"
+#include "core/hardware_ladders.h"
 #include "platform/timer.h"
 
 #include <QMainWindow>
@@ -185,8 +188,30 @@ public:
     void Main_Message();
     bool nameEntryShowing() const;
     bool isGameOver() const;
+    // Stops the clock while a dialog that holds the game is open.
+    void stopClock();
     // Starts the clock again after a dialog that stopped it, unless the game is over.
     void resumeClock();
+    // The value labels only other screens' rules change, each from GameState.
+    void showHardware(HardwarePart part);  // Lab_Computer .. Lab_SB
+    void showSystema();
+    void showLanguage();
+    void showBBS();
+    // The job line: the jobs screen and a load write it in forms of their own.
+    void showWork(const QString& caption);
+    // Every value label but the job line, after a load.
+    void showAllValues();
+    // The option items as the save file keeps them: three ticks and the tune item's caption.
+    struct OptionItems {
+        bool music = false;
+        bool sound = false;
+        bool autoBudget = false;
+        QString tune;
+    };
+    OptionItems optionItems() const;
+    void setOptionItems(const OptionItems& items);
+    // The tune the tune item names: tune 1 while it reads "Музон №1", else tune 2.
+    QString chosenTune() const;
     // The activity panels, in order; their highlight rule.
     std::array<Panel*, 6> activityPanels() const;
 

@@ -70,8 +70,8 @@ void TForm15::Timer1Timer()
     // Found: the target screen takes the search's place until it is closed.
     hide();
     QDialog* target = nullptr;
-    if (game.state.SearchTarget == 1) target = game.screen(3);
-    if (game.state.SearchTarget == 2) target = game.screen(6);
+    if (game.state.SearchTarget == 1) target = game.screen(Form::HardwareShop);
+    if (game.state.SearchTarget == 2) target = game.screen(Form::Jobs);
     if (target) game.platform.runModal(*target);
     game.state.SearchTarget = 0;
     Close();

@@ -43,18 +43,13 @@ void TForm17::FormCreate()
     GameState& s = game.state;
     Panel1->setFocus();
     setBorderIcons(0);
-    game.form1->Timer1->setEnabled(false);
+    game.form1->stopClock();
     Label4->setCaption(s.Status);
     // At start-up this runs unseen; a click there would cut off the intro sound.
     if (created_) game.sound(s.Status == status::Hacker ? QStringLiteral("ok_hack.wav") : QStringLiteral("click.wav"));
 
     if (s.Bonus > 199 && s.Status == status::Hacker) {
-        setOuterWidth(286);
-        Panel1->resize(267, Panel1->height());
-        Label4->hide();
-        Button1->move(54, Button1->y());
-        Button2->move(150, Button2->y());
-        Button2->show();
+        wearLayout(true);
         setCaption(QStringLiteral("Вы прошли игру !"));
         Label2->setCaption(QStringLiteral("Вас пригласили на"));
         Label3->setCaption(QStringLiteral("работу в отдел"));
@@ -73,6 +68,40 @@ void TForm17::Button1Click()
 void TForm17::Button2Click()
 {
     game.form1->close();
+}
+
+void TForm17::wearLayout(bool won)
+{
+    setOuterWidth(286);
+    Panel1->resize(267, Panel1->height());
+    // The won face has no status to show, and a way out of the game.
+    Label4->setVisible(!won);
+    Button1->move(won ? 54 : 86, Button1->y());
+    if (won) Button2->move(150, Button2->y());
+    Button2->setVisible(won);
+}
+
+void TForm17::showOrdinaryFace()
+{
+    wearLayout(false);
+    setCaption(QStringLiteral("Повышение статуса"));
+    Label2->setCaption(QStringLiteral("Вас повысили в статусе"));
+    Label3->setCaption(QStringLiteral("Теперь вы -"));
+    Label5->setCaption(QStringLiteral("Так держать !"));
+}
+
+void TForm17::showWonFace()
+{
+    wearLayout(true);
+    setCaption(QStringLiteral("Вы прошли игру !"));
+    Label2->setCaption(QStringLiteral("Вы достигли секретного"));
+    Label3->setCaption(QStringLiteral("статуса спец хакера и вас"));
+    Label5->setCaption(QStringLiteral("пригласили на работу в ФБР !"));
+}
+
+QString TForm17::secondLine() const
+{
+    return Label2->Caption();
 }
 
 }  // namespace bp

@@ -19,7 +19,7 @@ public:
     Panel* Panel1 = nullptr;         // the frame; it has the keyboard focus
     Image* Image1 = nullptr;         // the trophy
     Label* Label1 = nullptr;         // "Круто! "
-    Label* Label2 = nullptr;         // "Вас повысили в статусе"; the clock reads it
+    Label* Label2 = nullptr;         // "Вас повысили в статусе"
     Label* Label3 = nullptr;         // "Теперь Вы -"
     Label* Label4 = nullptr;         // the new status, in red
     Label* Label5 = nullptr;         // "Так держать !"
@@ -31,10 +31,20 @@ public:
     void Button1Click();
     void Button2Click();
 
+    // After a load: the ordinary face, or the face of a game already won, so
+    // that the clock does not hold the final promotion a second time.
+    void showOrdinaryFace();
+    void showWonFace();
+    // The second line, by which the clock tells the won face from the others.
+    QString secondLine() const;
+
     void modalShown() override { FormCreate(); }
     void modalReactivated() override { FormCreate(); }
 
 private:
+    // The dialog's width, the status line and the buttons of a face.
+    void wearLayout(bool won);
+
     Game& game;
     bool created_ = false;
 };

@@ -39,15 +39,6 @@ const QString kNoAntivirus = blanks(14) + QStringLiteral("Дык нет у ва�
 const QString kScanning = QStringLiteral("Идет поиск вирусов");
 const QString kScanDone = QStringLiteral("Поиск завершен");
 
-QPushButton* boldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
-{
-    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    return button;
-}
-
 // Scan progress per step by hard disk; 0 for a disk the scan does not know.
 int scanStep(const QString& disk)
 {
@@ -139,7 +130,7 @@ TForm4::TForm4(Game& g, QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         QGroupBox* box = i < 4 ? GroupBox1 : GroupBox2;
         QPushButton* button =
-            boldButton(box, QStringLiteral("Button%1").arg(i + 1), captions[i], 10, 24 + (i % 4) * 30, 165, 25);
+            makeBoldButton(box, QStringLiteral("Button%1").arg(i + 1), captions[i], 10, 24 + (i % 4) * 30, 165, 25);
         this->*products()[static_cast<std::size_t>(i)].button = button;
         connect(button, &QPushButton::clicked, this, [this, click = clicks[i]] { (this->*click)(); });
     }
@@ -158,8 +149,8 @@ TForm4::TForm4(Game& g, QWidget* parent)
     Gauge1->setFontColour(kLimeText);
     Gauge1->setFont(courier(13, true));
 
-    Button9 = boldButton(this, QStringLiteral("Button9"), QStringLiteral("Вернуться"), 300, 232, 102, 25);
-    Button11 = boldButton(this, QStringLiteral("Button11"), QStringLiteral("Антивирус"), 412, 232, 102, 25);
+    Button9 = makeBoldButton(this, QStringLiteral("Button9"), QStringLiteral("Вернуться"), 300, 232, 102, 25);
+    Button11 = makeBoldButton(this, QStringLiteral("Button11"), QStringLiteral("Антивирус"), 412, 232, 102, 25);
     for (QPushButton* b : {Button9, Button11}) {
         QPalette p = b->palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive})
@@ -243,11 +234,11 @@ void TForm4::install(const Product& product)
     if (product.system) {
         Label4->setCaption(product.stored);
         s.Systema = product.stored;
-        game.form1->Lab_Systema->setCaption(systemaShort(s.Systema));
+        game.form1->showSystema();
     } else {
         Label5->setCaption(product.stored);
         s.Language = product.stored;
-        game.form1->Lab_Language->setCaption(languageShort(s.Language));
+        game.form1->showLanguage();
     }
     (this->*product.button)->setEnabled(false);
     s.Bonus = add32(s.Bonus, product.points);
@@ -355,6 +346,33 @@ void TForm4::Button10Click()
     Button11->setEnabled(true);
     Timer2->setEnabled(false);
     Label7->setCaption(kScanning);
+}
+
+// ------------------------------------------------------------ after a load
+
+void TForm4::showInstalled()
+{
+    const GameState& s = game.state;
+    // A product is installed once the system or tool at or above it is.
+    QPushButton* const systems[] = {Button1, Button2, Button3, Button4};
+    QPushButton* const tools[] = {Button5, Button6, Button7, Button8};
+    for (QPushButton* b : systems) b->setEnabled(true);
+    for (QPushButton* b : tools) b->setEnabled(true);
+    const QStringList systemLadder{os::Win95, os::Win98, os::WinNT, os::Os2Warp};
+    const QStringList toolLadder{tool::Pascal, tool::Assembler, tool::VisualBasic, tool::Delphi};
+    const int systemsDone = int(systemLadder.indexOf(s.Systema)) + 1;  // 0 for none
+    const int toolsDone = int(toolLadder.indexOf(s.Language)) + 1;
+    for (int i = 0; i < systemsDone; ++i) systems[i]->setEnabled(false);
+    if (s.Systema == os::Os2Warp) game.platform.beep();
+    for (int i = 0; i < toolsDone; ++i) tools[i]->setEnabled(false);
+    const QString absent = QStringLiteral("Отсутствует");
+    Label4->setCaption(s.Systema == kNone ? absent : s.Systema);
+    Label5->setCaption(s.Language == kNone ? absent : s.Language);
+}
+
+bool TForm4::antivirusPanelShown() const
+{
+    return !Panel1->isHidden();
 }
 
 }  // namespace bp

@@ -88,6 +88,12 @@ public:
     // and "Антивирус" disabled for good.
     void windowSystemClose() override;
 
+    // After a load: the buttons of the products installed are disabled, the
+    // others enabled, and the two lines name what is installed (a beep for OS/2).
+    void showInstalled();
+    // The panel's own flag: it stays shown while its dialog is away (the clock asks).
+    bool antivirusPanelShown() const;
+
     struct Product;
 
 private:

@@ -25,51 +25,7 @@ namespace {
 const QString kConnecting = QStringLiteral("Соединение с Интернетом...");
 const QString kDialCommand = QStringLiteral("ATDT");
 const QString kNoPrograms = QStringLiteral("Нет программ");
-const QString kCracked = QStringLiteral("Окей! Программа не подвела - пароль взломан !");
-const QString kSucceeded = QStringLiteral("Задание успешно выполнено !");
-const QString kFailed = QStringLiteral("Задание успешно провалено");
 const QString kMoneyQuestion = QStringLiteral("Сколько баксов свистнем у банка ?");
-
-// What the targets ask for and what the programs answer.
-const QString kToArchives = QStringLiteral("Щас надо бы получить доступ архивам компьютера");
-const QString kIdentification = QStringLiteral("Внимание! Обнаружена система идентификации");
-const QString kNeedMask = QStringLiteral("пользователей, надо применить маскировку");
-const QString kMasked = QStringLiteral("Запущена программа маскировки...Ok");
-const QString kCoolMasked = QStringLiteral("Запущена крутая программа маскировки...Ok");
-const QString kInArchive = QStringLiteral("Вы получили доступ к программному архиву и");
-
-// The money keys' answers.
-const QString kTook50 = QStringLiteral("50$ переведены на ваш счет, пора сматываться");
-const QString kTook200 = QStringLiteral("200$ переведены на ваш счет, пора сматываться");
-const QString kGreedy = QStringLiteral("Щас! Размечтался, вали отсюда пока не засекли");
-
-// Caught.
-const QString kSpotted = QStringLiteral("Внимание! Вас засекли, чтобы не попасть в тюрьму,");
-
-// Catalogue positions of the programs, as the browser counts them.
-enum Program { Cracker = 1, Access = 2, Mask = 3, CoolMask = 4, FileBomb = 5, NetVirus = 6, NetAntivirus = 7 };
-
-constexpr Integer kMaskLimit = 40;   // ticks of a timed stage against the masking programs
-constexpr Integer kVirusLimit = 20;  // ticks against the network virus at "Банк Boun"
-
-// What the network virus leaves of the other software, in megabytes.
-Integer softAfterVirus(Integer soft)
-{
-    if (soft == 2) soft = 1;
-    if (soft >= 7 && soft <= 11) soft = 3;
-    if (soft >= 15 && soft <= 19) soft = 10;
-    if (soft > 25) soft = sub32(soft, 7);
-    return soft;
-}
-
-QPushButton* boldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
-{
-    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    return button;
-}
 
 // The screen's lines: 12-pixel "Courier New", a little narrowed so that the
 // longest lines the targets write stay inside the screen.
@@ -83,25 +39,6 @@ Label* screenLine(QWidget* parent, const QString& name, const QString& caption, 
 }
 
 }  // namespace
-
-const TForm11::Target& TForm11::target(int index)
-{
-    static const std::array<Target, kTargetCount> targets{{
-        {&HackerState::Task1, QStringLiteral("Фирма Eston AirComplex"), QString()},
-        {&HackerState::Task2, QStringLiteral("Банк NMN"), QStringLiteral("http://www.nmn-bank.example")},
-        {&HackerState::Task3, QStringLiteral("Крутой банк US Security"),
-         QStringLiteral("http://secure.us-security-bank.example")},
-        {&HackerState::Task4, QStringLiteral("FTP Сервер"), QStringLiteral("ftp://ftp.warez-depot.example")},
-        {&HackerState::ProTask1, QStringLiteral("FTP Сервер"), QStringLiteral("ftp://files.softvault.example")},
-        {&HackerState::ProTask2, QStringLiteral("Компьютерная система"),
-         QStringLiteral("http://control.sysnode.example")},
-        {&HackerState::ProTask3, QStringLiteral("Компьютерная система"),
-         QStringLiteral("http://www.netcore-systems.example")},
-        {&HackerState::ProTask4, QStringLiteral("FTP Сервер ФСБ"), QStringLiteral("ftp://ftp.top-secret.example")},
-        {&HackerState::ProTask5, QStringLiteral("Банк Boun"), QStringLiteral("http://www.boun-bank.example")},
-    }};
-    return targets[static_cast<std::size_t>(index)];
-}
 
 TForm11::TForm11(Game& g, QWidget* parent)
     : DialogBase(parent, QStringLiteral("Form11"), QStringLiteral("Terminal"), 498, 287), game(g)
@@ -158,9 +95,9 @@ TForm11::TForm11(Game& g, QWidget* parent)
     Panel3->setColour(kBlack);
     Panel3->setBevelOuter(Bevel::Lowered);
     Panel3->setBevelInner(Bevel::Lowered);
-    Button3 = boldButton(Panel3, QStringLiteral("Button3"), QStringLiteral("<<"), 16, 8, 27, 25);
-    Button2 = boldButton(Panel3, QStringLiteral("Button2"), kNoPrograms, 44, 8, 261, 25);
-    Button4 = boldButton(Panel3, QStringLiteral("Button4"), QStringLiteral(">>"), 306, 8, 25, 25);
+    Button3 = makeBoldButton(Panel3, QStringLiteral("Button3"), QStringLiteral("<<"), 16, 8, 27, 25);
+    Button2 = makeBoldButton(Panel3, QStringLiteral("Button2"), kNoPrograms, 44, 8, 261, 25);
+    Button4 = makeBoldButton(Panel3, QStringLiteral("Button4"), QStringLiteral(">>"), 306, 8, 25, 25);
     for (QPushButton* b : {Button3, Button4}) b->setToolTip(QStringLiteral("Листать программы"));
     Button1 = makeButton(Panel3, QStringLiteral("Button1"), QStringLiteral("Смыться"), 16, 38, 75, 27);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -241,7 +178,7 @@ void TForm11::Init_Form11()
         if (!t.address.isEmpty()) Label2->setCaption(t.address);
     }
 
-    Button2->setText(h.ProgCracker == 1 ? hackerProgram(Cracker).buttonName : kNoPrograms);
+    Button2->setText(h.ProgCracker == 1 ? hackerProgram(breakin::Cracker).buttonName : kNoPrograms);
     h.ProgCount = h.ownedCount();
     h.ProgIndex = h.ProgCracker == 1 ? 1 : 0;
     if (h.ProgCracker != 1)
@@ -326,107 +263,49 @@ void TForm11::Memo1Enter()
                                                  : QStringLiteral("Пароль успешно взломан !"));
 }
 
-// ------------------------------------------------------------ the step machine
+// ------------------------------------------------------------ the step machine and the escape
 
 void TForm11::Timer1Timer()
 {
     Timer1->setInterval(500);
-    const HackerState& h = game.hacker;
-    for (int i = 0; i < kTargetCount; ++i) {
-        if (h.*target(i).task != task::Taken) continue;
-        switch (i) {
-        case 0: firm(); break;
-        case 1: bankNmn(); break;
-        case 2: bankUsSecurity(); break;
-        case 3: ftpServer(); break;
-        case 4: stealProgram(); break;
-        case 5: fileBombSystem(); break;
-        case 6: netVirusSystem(); break;
-        case 7: secretFile(); break;
-        case 8: bankBoun(); break;
-        default: break;
-        }
-    }
+    breakin::Timer1Timer(game.state, game.hacker, MaskTicks, *this);
 }
 
-bool TForm11::applied(int program) const
+void TForm11::Button1Click()
 {
-    return game.hacker.ProgApplied == 1 && game.hacker.ProgIndex == program;
+    breakin::Button1Click(game.state, game.hacker, *this);
+    Close();
 }
 
-void TForm11::showLine(Label* label, const QString& caption)
+// ------------------------------------------------------------ what the rules show
+
+Label* TForm11::progressLine(int line) const
 {
+    Label* const lines[] = {Label4, Label5, Label6, Label7, Label8, Label9};
+    return lines[line - 4];
+}
+
+void TForm11::showLine(int line, const QString& caption)
+{
+    Label* label = progressLine(line);
     label->setCaption(caption);
     label->show();
 }
 
-void TForm11::setStep(Integer step)
-{
-    game.hacker.HackStep = step;
-}
+void TForm11::revealLine(int line) { progressLine(line)->show(); }
+void TForm11::setLineCaption(int line, const QString& caption) { progressLine(line)->setCaption(caption); }
+void TForm11::moveLine(int line, int top) { progressLine(line)->setTop(top); }
 
-void TForm11::password(const std::function<void()>& stageOneLines)
+void TForm11::setKeyCaption(int key, const QString& caption)
 {
-    if (game.hacker.HackStep != 1 || !applied(Cracker)) return;
-    showLine(Label4, kCracked);
-    stageOneLines();
-    setStep(2);
-}
-
-bool TForm11::timedStage(Integer limit)
-{
-    if (game.hacker.HackStep != 2) return false;
-    MaskTicks = add32(MaskTicks, 1);
-    if (MaskTicks > limit) setStep(5);
-    showCountdown(limit);
-    game.sound(QStringLiteral("click.wav"));
-    return true;
-}
-
-void TForm11::showCountdown(Integer limit)
-{
-    // The row of dots shrinks by one every other tick against the masking
-    // programs and every tick against the virus; empty when time is up.
-    const Integer t = MaskTicks;
-    if (limit == kMaskLimit) {
-        if (t == 1) Label7->setCaption(QString(19, QLatin1Char('.')));
-        if (t >= 4 && t <= 38 && t % 2 == 0) Label7->setCaption(QString(20 - t / 2, QLatin1Char('.')));
-        if (t == 40) Label7->setCaption(QString());
-    } else {
-        if (t >= 1 && t <= 19) Label7->setCaption(QString(20 - t, QLatin1Char('.')));
-        if (t == 20) Label7->setCaption(QString());
-    }
-}
-
-void TForm11::beatClock(Integer nextStep)
-{
-    MaskTicks = 0;
-    setStep(nextStep);
+    QPushButton* const keys[] = {Key1, Key2, Key3};
+    keys[key - 1]->setText(caption);
 }
 
 void TForm11::offerMoneyChoice()
 {
-    showLine(Label8, kMoneyQuestion);
+    showLine(8, kMoneyQuestion);
     for (QPushButton* key : {Key1, Key2, Key3}) key->show();
-}
-
-void TForm11::moneyChoice(const MoneyKey& key1, const MoneyKey& key2, const MoneyKey& key3)
-{
-    HackerState& h = game.hacker;
-    const std::pair<Flag*, const MoneyKey*> keys[] = {
-        {&h.Key1Pressed, &key1}, {&h.Key2Pressed, &key2}, {&h.Key3Pressed, &key3}};
-    for (const auto& [pressed, key] : keys) {
-        // A transfer ends the choice: a second key pressed in the same half
-        // second sends nothing more.
-        if (h.HackStep != 3) return;
-        if (*pressed != 1) continue;
-        *pressed = 0;
-        showLine(Label9, key->line);
-        if (key->amount != 0) {
-            addMoney(key->amount);
-            setStep(4);
-        }
-    }
 }
 
 void TForm11::offerDownload(const QString& caption)
@@ -436,327 +315,27 @@ void TForm11::offerDownload(const QString& caption)
     Key3->show();
 }
 
-void TForm11::download(int step, const QString& line)
+void TForm11::startDownload()
 {
-    if (game.hacker.HackStep != 3) return;
-    if (game.hacker.Key3Pressed == 1) {
-        Gauge1->show();
-        Key3->setEnabled(false);
-    }
-    if (!Gauge1->isHidden() && Gauge1->Progress() < 100) Gauge1->AddProgress(step);
-    if (Gauge1->Progress() == 100) {
-        Label8->setTop(141);
-        showLine(Label8, line);
-        setStep(4);
-    }
+    Gauge1->show();
+    Key3->setEnabled(false);
 }
 
-void TForm11::disablePrograms()
+bool TForm11::downloadShown() const { return !Gauge1->isHidden(); }
+int TForm11::downloadProgress() const { return Gauge1->Progress(); }
+void TForm11::addDownloadProgress(int step) { Gauge1->AddProgress(step); }
+
+void TForm11::showOutcome(const QString& status, bool bank)
 {
+    Panel2->setCaption(status);
     for (QPushButton* b : {Button2, Button3, Button4}) b->setEnabled(false);
-}
-
-void TForm11::succeed(Integer HackerState::*taskVariable, bool bank, const std::function<void()>& rewards)
-{
-    game.sound(QStringLiteral("ok_hack.wav"));
-    Panel2->setCaption(kSucceeded);
-    disablePrograms();
     if (bank)
         for (QPushButton* key : {Key1, Key2, Key3}) key->setEnabled(false);
-    rewards();
-    showHubBonus();
-    game.hacker.*taskVariable = task::Done;
-    setStep(0);
 }
 
-void TForm11::getCaught(const QString& line7, const QString& line8, const std::function<void()>& penalties)
-{
-    showLine(Label7, line7);
-    showLine(Label8, line8);
-    penalties();
-    showHubBonus();
-    Panel2->setCaption(kFailed);
-    disablePrograms();
-    setStep(0);
-}
-
-bool TForm11::paysProfessionalPoints() const
-{
-    const QString& s = game.state.Status;
-    return s == status::Sysadmin || s == status::Hacker || s == status::FbiAgent;
-}
-
-void TForm11::addMoney(Integer amount)
-{
-    game.state.Money = add32(game.state.Money, amount);
-    game.form1->showMoney();
-}
-
-void TForm11::addHackBonus(Integer amount)
-{
-    game.state.HackBonus = add32(game.state.HackBonus, amount);
-}
-
-void TForm11::showHubBonus()
-{
-    game.form10->Lab_Bonus->setCaption(QString::number(game.state.HackBonus));
-}
-
-void TForm11::showHubStatus()
-{
-    game.form10->Lab_Status->setCaption(game.state.HackStatus);
-}
-
-// ------------------------------------------------------------ the nine targets
-
-void TForm11::firm()
-{
-    password([this] { showLine(Label5, kToArchives); });
-    if (game.hacker.HackStep == 2 && applied(Access)) {
-        showLine(Label6, kInArchive);
-        showLine(Label7, QStringLiteral("cкачали программу для маскировки хакерских атак."));
-        setStep(3);
-    }
-    if (game.hacker.HackStep == 3)
-        succeed(&HackerState::Task1, false, [this] {
-            addHackBonus(3);
-            game.hacker.ProgMask = 1;
-        });
-}
-
-void TForm11::bankNmn()
-{
-    password([this] {
-        showLine(Label5, kIdentification);
-        showLine(Label6, kNeedMask);
-        Label7->show();
-    });
-    if (timedStage(kMaskLimit)) {
-        if (applied(Mask) || applied(CoolMask)) {
-            showLine(Label7, applied(Mask) ? kMasked : kCoolMasked);
-            offerMoneyChoice();
-            beatClock(3);
-        }
-    }
-    // The key that reads 50$ sends 30$.
-    moneyChoice({30, QStringLiteral("30$ переведены на ваш счет, пора сматываться")},
-                {0, QStringLiteral("Многовато будет :)")}, {0, kGreedy});
-    if (game.hacker.HackStep == 4) succeed(&HackerState::Task2, true, [this] { addHackBonus(3); });
-    if (game.hacker.HackStep == 5)
-        getCaught(kSpotted, QStringLiteral("вы заплатили штраф в размере 50$"), [this] {
-            addMoney(-50);
-            addHackBonus(-1);
-        });
-}
-
-void TForm11::bankUsSecurity()
-{
-    password([this] {
-        showLine(Label5, kIdentification);
-        showLine(Label6, QStringLiteral("пользователей, надо применить крутую маскировку"));
-        Label7->show();
-    });
-    if (timedStage(kMaskLimit)) {
-        if (applied(Mask)) beatClock(5);  // the plain masking gives the intruder away
-        if (applied(CoolMask)) {
-            showLine(Label7, kCoolMasked);
-            offerMoneyChoice();
-            Key2->setText(QStringLiteral("70$"));
-            beatClock(3);
-        }
-    }
-    moneyChoice({50, kTook50}, {200, kTook200}, {0, kGreedy});
-    if (game.hacker.HackStep == 4) succeed(&HackerState::Task3, true, [this] { addHackBonus(5); });
-    if (game.hacker.HackStep == 5)
-        getCaught(kSpotted, QStringLiteral("вы заплатили штраф в размере 2000$"), [this] {
-            addMoney(-2000);
-            addHackBonus(-2);
-        });
-}
-
-void TForm11::ftpServer()
-{
-    password([this] { showLine(Label5, kToArchives); });
-    if (game.hacker.HackStep == 2 && applied(Access)) {
-        showLine(Label6, kInArchive);
-        showLine(Label7, QStringLiteral("cкачали офигенно крутой антивирус !"));
-        setStep(3);
-    }
-    if (game.hacker.HackStep == 3)
-        succeed(&HackerState::Task4, false, [this] {
-            GameState& s = game.state;
-            addHackBonus(5);
-            game.hacker.HackerPro = 1;
-            s.Anti_Virus = kHackerAntivirus;
-            game.form1->moveAntiVirusLabel(120);
-            game.form1->showAntiVirus();
-            s.Bonus = add32(s.Bonus, 5);
-        });
-}
-
-void TForm11::stealProgram()
-{
-    password([this] { showLine(Label5, kToArchives); });
-    if (game.hacker.HackStep == 2 && applied(Access)) {
-        showLine(Label6, QStringLiteral("Вы получили доступ к программному архиву"));
-        offerDownload(QStringLiteral("Скачать программу"));
-        setStep(3);
-    }
-    download(4, QStringLiteral("Программа скачена. За нее вам дали 30$"));
-    if (game.hacker.HackStep == 4)
-        succeed(&HackerState::ProTask1, false, [this] {
-            addMoney(30);
-            addHackBonus(10);
-            if (paysProfessionalPoints()) game.state.Bonus = add32(game.state.Bonus, 3);
-            game.hacker.ProDone1 = 1;
-        });
-}
-
-void TForm11::fileBombSystem()
-{
-    password([this] { showLine(Label5, QStringLiteral("Необходим доступ к управлению компьютером")); });
-    if (game.hacker.HackStep == 2 && applied(Access)) {
-        showLine(Label6, QStringLiteral("Теперь можно применить файл-бомбу"));
-        setStep(3);
-    }
-    if (game.hacker.HackStep == 3 && applied(FileBomb)) {
-        showLine(Label7, QStringLiteral("OK! Удаленный компьютер выведен из строя"));
-        showLine(Label8, QStringLiteral("За это задание вам дали 40$"));
-        setStep(4);
-    }
-    if (game.hacker.HackStep == 4)
-        succeed(&HackerState::ProTask2, false, [this] {
-            addMoney(40);
-            addHackBonus(13);
-            if (paysProfessionalPoints()) game.state.Bonus = add32(game.state.Bonus, 3);
-            game.hacker.ProDone2 = 1;
-        });
-}
-
-void TForm11::netVirusSystem()
-{
-    password([this] {
-        showLine(Label5, kIdentification);
-        showLine(Label6, kNeedMask);
-        Label7->show();
-    });
-    if (timedStage(kMaskLimit)) {
-        if (applied(Mask) || applied(CoolMask)) {
-            showLine(Label7, applied(Mask) ? kMasked : kCoolMasked);
-            beatClock(3);
-        }
-    }
-    if (game.hacker.HackStep == 3 && applied(NetVirus)) {
-        showLine(Label8, QStringLiteral("ОК! Удаленный компьютер заражен вирусом"));
-        setStep(4);
-    }
-    if (game.hacker.HackStep == 4)
-        succeed(&HackerState::ProTask3, false, [this] {
-            // The offer said 45$.
-            Label9->setTop(151);
-            showLine(Label9, QStringLiteral("40$ переведены на ваш счет !"));
-            addMoney(40);
-            addHackBonus(17);
-            if (paysProfessionalPoints()) game.state.Bonus = add32(game.state.Bonus, 2);
-            game.hacker.ProDone3 = 1;
-        });
-    if (game.hacker.HackStep == 5)
-        getCaught(kSpotted, QStringLiteral("вы заплатили штраф в размере 200$"), [this] {
-            addMoney(-200);
-            addHackBonus(-4);
-        });
-}
-
-void TForm11::secretFile()
-{
-    password([this] { showLine(Label5, kToArchives); });
-    if (game.hacker.HackStep == 2 && applied(Access)) {
-        showLine(Label6, QStringLiteral("Вы получили доступ к секретному архиву"));
-        offerDownload(QStringLiteral("Скачать файл"));
-        setStep(3);
-    }
-    download(2, QStringLiteral("Файл скачен. За него вам дали 25$"));
-    if (game.hacker.HackStep == 4)
-        succeed(&HackerState::ProTask4, false, [this] {
-            addMoney(25);
-            addHackBonus(15);
-            if (paysProfessionalPoints()) game.state.Bonus = add32(game.state.Bonus, 1);
-            game.hacker.ProDone4 = 1;
-        });
-}
-
-void TForm11::bankBoun()
-{
-    password([this] {
-        showLine(Label5, QStringLiteral("Внимание! Ваш компьютер поразил сетевой вирус !"));
-        showLine(Label6, QStringLiteral("Надо применить специальный сетевой антивирус"));
-        Label7->show();
-    });
-    if (timedStage(kVirusLimit)) {
-        if (applied(NetAntivirus)) {
-            showLine(Label7, QStringLiteral("Запущен антивирус...Вирус уничтожен!"));
-            Key3->setText(QStringLiteral("999$"));
-            offerMoneyChoice();
-            beatClock(3);
-        }
-    }
-    // Key2 sends 200$ whatever its caption says.
-    moneyChoice({50, kTook50}, {200, kTook200}, {0, kGreedy});
-    if (game.hacker.HackStep == 4)
-        succeed(&HackerState::ProTask5, true, [this] {
-            addHackBonus(18);
-            if (paysProfessionalPoints()) game.state.Bonus = add32(game.state.Bonus, 2);
-            game.hacker.ProDone5 = 1;
-        });
-    if (game.hacker.HackStep == 5)
-        getCaught(QStringLiteral("Опс! Злой и страшный сетевой вирус погрыз"),
-                  QStringLiteral("программы на вашем винчестере ! :)"), [this] {
-                      game.state.Soft = softAfterVirus(game.state.Soft);
-                      game.form1->showSoft();
-                      addHackBonus(-5);
-                  });
-}
-
-// ------------------------------------------------------------ escape
-
-void TForm11::Button1Click()
-{
-    HackerState& h = game.hacker;
-    // A professional task left unfinished is no longer taken.
-    for (Integer HackerState::*t : {&HackerState::ProTask1, &HackerState::ProTask2, &HackerState::ProTask3,
-                                    &HackerState::ProTask4, &HackerState::ProTask5})
-        if (h.*t != task::Done) h.*t = task::NotOffered;
-
-    GameState& s = game.state;
-    const bool allProfessionalDone =
-        h.ProDone1 == 1 && h.ProDone2 == 1 && h.ProDone3 == 1 && h.ProDone4 == 1 && h.ProDone5 == 1;
-    if (allProfessionalDone && s.Status != status::FbiAgent && s.Status != status::Sysadmin &&
-        s.Status != status::Hacker) {
-        if (h.SysadminDone == 0) {
-            game.form1->Notice(QStringLiteral("Вы достигли статуса"), QStringLiteral("Сисадмина! Поздравляю !"),
-                               MessageColour::Navy);
-            s.Status = status::Sysadmin;
-            game.form1->showStatus();
-            s.VirusOdds = 330;
-            addHackBonus(20);
-            showHubBonus();
-            s.Bonus = add32(s.Bonus, 15);
-            game.form1->runPromotionDialog();
-            game.form1->showCaptionFromStatus();
-        }
-        s.HackStatus = hackStatusFor(s.HackBonus);
-        showHubStatus();
-        if (s.HackBonus > 200 && s.HackBonus < 250 && s.Systema == kOs2Warp && s.Status != status::Hacker &&
-            s.Status != status::FbiAgent) {
-            s.Status = status::Hacker;
-            game.form1->showStatus();
-            s.VirusOdds = 500;
-            game.form1->runPromotionDialog();
-            game.form1->showCaptionFromStatus();
-        }
-        h.SysadminDone = 1;
-    }
-    Close();
-}
+void TForm11::playSound(const QString& file) { game.sound(file); }
+void TForm11::showHackBonus() { game.form10->showHackBonus(); }
+void TForm11::showHackStatus() { game.form10->showHackStatus(); }
+ClockHost& TForm11::mainWindow() { return *game.form1; }
 
 }  // namespace bp

@@ -14,10 +14,10 @@
 
 #include "core/game_state.h"
 #include "core/hacker.h"
+#include "screens/terminal_rules.h"
 #include "widgets/dialog_base.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -31,7 +31,7 @@ class Label;
 class Panel;
 class Timer;
 
-class TForm11 final : public DialogBase {
+class TForm11 final : public DialogBase, public breakin::TerminalView {
     Q_OBJECT
 public:
     TForm11(Game& game, QWidget* parent);
@@ -77,16 +77,10 @@ public:
     // What Label2 shows before any target has set it.
     static inline const QString kDesignAddress = QStringLiteral("http://www.magicsoft.example");
 
-    // The nine targets in the order the step machine visits them: the task
-    // variable that marks the target taken, its name, its address (empty for
-    // the firm, which leaves Label2 as it was).
-    struct Target {
-        Integer HackerState::*task;
-        QString name;
-        QString address;
-    };
-    static const Target& target(int index);  // 0..8
-    static constexpr int kTargetCount = 9;
+    // The nine targets in the order the step machine visits them (terminal_rules.h).
+    using Target = breakin::Target;
+    static const Target& target(int index) { return breakin::target(index); }  // 0..8
+    static constexpr int kTargetCount = breakin::kTargetCount;
 
     // Prepares a break-in: called on every activation.
     void Init_Form11();
@@ -110,50 +104,27 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    // --- the building blocks of a target's stages
-    bool applied(int program) const;
-    void showLine(Label* label, const QString& caption);
-    void setStep(Integer step);
-    // Stage 1: the cracker opens the password; `stageOneLines` shows what the target asks next.
-    void password(const std::function<void()>& stageOneLines);
-    // Stage 2 against the clock: counts the tick, shows the dots; true when the stage ran.
-    bool timedStage(Integer limit);
-    void showCountdown(Integer limit);
-    // The right program in a timed stage: the countdown stops and the stage moves on.
-    void beatClock(Integer nextStep);
-    // The money question and the three keys.
-    void offerMoneyChoice();
-    // One tick of the money choice: a pressed key shows its line; a key with
-    // an amount sends it and ends the choice, one without only refuses.
-    struct MoneyKey {
-        Integer amount;
-        QString line;
-    };
-    void moneyChoice(const MoneyKey& key1, const MoneyKey& key2, const MoneyKey& key3);
-    void offerDownload(const QString& caption);
-    void download(int step, const QString& line);
-    void succeed(Integer HackerState::*task, bool bank, const std::function<void()>& rewards);
-    void getCaught(const QString& line7, const QString& line8, const std::function<void()>& penalties);
-    // Professional tasks pay their points only from "Сисадмин" on.
-    bool paysProfessionalPoints() const;
-    void addMoney(Integer amount);
-    void addHackBonus(Integer amount);
-    void showHubBonus();
-    void showHubStatus();
-    void disablePrograms();
-    void showProgramCaption();
+    // --- TerminalView: what the rules show
+    void showLine(int line, const QString& caption) override;
+    void revealLine(int line) override;
+    void setLineCaption(int line, const QString& caption) override;
+    void moveLine(int line, int top) override;
+    void setKeyCaption(int key, const QString& caption) override;
+    void offerMoneyChoice() override;
+    void offerDownload(const QString& caption) override;
+    void startDownload() override;
+    bool downloadShown() const override;
+    int downloadProgress() const override;
+    void addDownloadProgress(int step) override;
+    void showOutcome(const QString& status, bool bank) override;
+    void playSound(const QString& file) override;
+    void showHackBonus() override;
+    void showHackStatus() override;
+    ClockHost& mainWindow() override;
 
-    // --- the nine targets' stage tests, one tick each
-    void firm();
-    void bankNmn();
-    void bankUsSecurity();
-    void ftpServer();
-    void stealProgram();
-    void fileBombSystem();
-    void netVirusSystem();
-    void secretFile();
-    void bankBoun();
+private:
+    Label* progressLine(int line) const;  // Label4 .. Label9
+    void showProgramCaption();
 
     Game& game;
 };

@@ -32,15 +32,6 @@ QString eatenText(Integer eaten)
     return QStringLiteral("Вирус пожрал ") + QString::number(eaten) + QStringLiteral("Mb софта");
 }
 
-QPushButton* boldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y)
-{
-    QPushButton* button = makeButton(parent, name, caption, x, y, 97, 25);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    return button;
-}
-
 }  // namespace
 
 TForm9::TForm9(Game& g, QWidget* parent)
@@ -54,8 +45,8 @@ TForm9::TForm9(Game& g, QWidget* parent)
     Label1->setFontSize(19, true);
     Label2 = new Label(Panel1, QStringLiteral("Label2"), kAttacked, 2, 32, 19);
     Label2->setFontSize(19, true);
-    Button2 = boldButton(Panel1, QStringLiteral("Button2"), QStringLiteral("Убить гада"), 36, 66);
-    Button1 = boldButton(Panel1, QStringLiteral("Button1"), QStringLiteral("Оставить его"), 143, 66);
+    Button2 = makeBoldButton(Panel1, QStringLiteral("Button2"), QStringLiteral("Убить гада"), 36, 66, 97, 25);
+    Button1 = makeBoldButton(Panel1, QStringLiteral("Button1"), QStringLiteral("Оставить его"), 143, 66, 97, 25);
     Label3 = new Label(Panel1, QStringLiteral("Label3"), kQuestion, 66, 102, 13);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -76,7 +67,7 @@ TForm9::~TForm9() = default;
 void TForm9::FormCreate()
 {
     setBorderIcons(biMinimize);
-    game.form1->Timer1->setEnabled(false);  // the name entry starts the clock
+    game.form1->stopClock();  // the name entry starts the clock
     VirusTicks = 0;
     VirusLeft = 0;
     Label3->setCaption(kQuestion);
@@ -114,7 +105,7 @@ void TForm9::Button1Click()
         Label3->setCaption(QStringLiteral("Вирус грохнул вашу BBS !"));
         game.form7->boardDestroyed();
         s.BBS = kNone;
-        game.form1->Lab_BBS->setCaption(s.BBS);
+        game.form1->showBBS();
         s.Bonus = sub32(s.Bonus, 1);
         if (s.Emoc == mood::Excellent) s.Emoc = mood::Good;
     } else {

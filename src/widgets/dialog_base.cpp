@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace bp {
@@ -20,12 +21,20 @@ DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& capt
     : QDialog(parent)
 {
     setObjectName(name);
-    setWindowTitle(caption);
+    setCaption(caption);
     setColours(this, kBlack, kLimeText);
     setFont(sansSerif());
     setClientSize(clientWidth, clientHeight);
     setBorderIcons(biSystemMenu);
     setSizeGripEnabled(false);
+}
+
+void DialogBase::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    // An empty caption is a blank title bar. Qt would hand the window manager
+    // the program's name for an empty title; a blank reads as nothing.
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 void DialogBase::setClientSize(int w, int h)
@@ -97,10 +106,39 @@ void DialogBase::showEvent(QShowEvent* event)
     // Centred when the game shows it; a dialog restored from the task bar
     // stays where the player left it.
     if (event->spontaneous()) return;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    placing_ = true;
+    centreOnScreen();
+    // A screen's showing handler may resize the dialog right after this: it
+    // is centred again at its new size (see resizeEvent) until the event loop
+    // runs, which is when the handler has done its work.
+    QTimer::singleShot(0, this, [this] { placing_ = false; });
+}
+
+void DialogBase::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (placing_) centreOnScreen();
+}
+
+void DialogBase::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // What the player sees centred is the window with its frame. The dialog's
+    // own frame is unknown until the window manager has drawn it (and Qt
+    // forgets it while the dialog is hidden); the main window's, which the
+    // same window manager frames alike, is known from the start of the game.
+    QMargins frame;
+    if (const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr; main && main->windowHandle())
+        frame = main->windowHandle()->frameMargins();
+    const QRect area = screen->availableGeometry();
+    const QSize outer = size().grownBy(frame);
+    const QPoint frameTopLeft(area.x() + (area.width() - outer.width()) / 2,
+                              area.y() + (area.height() - outer.height()) / 2);
+    // The client's place, not the frame's (move()): Qt turns a frame position
+    // into a client one with the margins it knows, none for a window that is
+    // not on the screen, and the dialog landed a caption's height off.
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void DialogBase::chooseFirstFocus()
@@ -200,6 +238,19 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     p.setColor(QPalette::ButtonText, Qt::black);
     // A disabled button reads grey, as on a classic desktop (the line above set every state black).
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    button->setPalette(p);
+    return button;
+}
+
+QPushButton* makeBoldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
+                            int h, const QColor& text)
+{
+    QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
+    QFont f = button->font();
+    f.setBold(true);
+    button->setFont(f);
+    QPalette p = button->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::ButtonText, text);
     button->setPalette(p);
     return button;
 }

@@ -31,8 +31,9 @@ public:
     DialogBase(QWidget* parent, const QString& name, const QString& caption, int clientWidth,
                int clientHeight);
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return caption_; }
+    // An empty caption shows a blank title bar.
+    void setCaption(const QString& caption);
     // Client area size; the dialog cannot be resized by the player.
     void setClientSize(int w, int h);
     void setClientWidth(int w) { setClientSize(w, height()); }
@@ -65,23 +66,30 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void chooseFirstFocus();
+    void centreOnScreen();
 
+    QString caption_;
     int borderIcons_ = biSystemMenu;
     QPushButton* cancelButton_ = nullptr;
     bool escapeCloses_ = false;
     bool closing_ = false;
     bool pressed_ = false;
+    bool placing_ = false;  // shown by the game, its showing handler still running
 };
 
 // A push button with the game's look (system font, grey face); no auto-default,
 // so Enter only presses the focused button.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y,
                         int w = 75, int h = 25);
+// The same with a bold caption, in `text` while the button is enabled.
+QPushButton* makeBoldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
+                            int h, const QColor& text = Qt::black);
 
 }  // namespace bp

@@ -19,6 +19,7 @@
 #include "widgets/panel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -306,8 +307,21 @@ TEST_F(Desktop, TheFixedWindowsCannotBeMaximised)
 }  // namespace
 }  // namespace bp
 
+namespace bp {
+namespace {
+// A settings folder of this run's own, empty at the start: whatever the
+// toolkit would keep about the user (a file dialog's history) lands here.
+QString configHome()
+{
+    static QTemporaryDir home;
+    return home.path();
+}
+}  // namespace
+}  // namespace bp
+
 int main(int argc, char** argv)
 {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(bp::configHome()));
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     bp::installFontSubstitutions();
@@ -332,7 +346,7 @@ TEST_F(Desktop, TheFileDialogsStartWhereAskedAndNeitherAsksNorInsists)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    QString startedIn, proposed;
+    QString startedIn, proposed, typeBox;
     bool asked = false;
     // Picks `file` in the dialog that is up, as a player's typing and Enter would.
     const auto choose = [&](const QString& file) {
@@ -341,6 +355,8 @@ TEST_F(Desktop, TheFileDialogsStartWhereAskedAndNeitherAsksNorInsists)
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             startedIn = d->directory().absolutePath();
             proposed = d->selectedFiles().value(0);
+            const auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            typeBox = types ? types->currentText() : QStringLiteral("(no type box)");
             // A question about overwriting would stop accept() until answered: answer it, and note it.
             QTimer::singleShot(500, [&] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -368,6 +384,11 @@ TEST_F(Desktop, TheFileDialogsStartWhereAskedAndNeitherAsksNorInsists)
         game.platform.openFileName(game.form1, {QStringLiteral("Загрузить игру"), filter, QString(), dir.path()});
     EXPECT_EQ(opened, missing);
     EXPECT_EQ(startedIn, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(typeBox, QStringLiteral("Файл игры Битоплав")) << "the type box shows the description alone";
+
+    // The dialogs leave no history behind: the game writes nothing but its saves.
+    const QStringList left = QDir(configHome()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(left.isEmpty()) << str(left.join(QLatin1Char(' ')));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the installed game the way a player does, on the X server of
-end_to_end.sh: types a name, closes the welcome, buys a computer in the shop
-and quits through the Файл menu, with real key presses and mouse clicks
+end_to_end.sh: types a name, closes the welcome, buys a computer in the shop,
+saves the game and quits through the Файл menu, with real key presses and mouse clicks
 (xdotool). It finds what to click, and reads what the game shows, through
 the desktop's accessibility bus, as a screen reader would: that is also the
 proof that the game's controls are named for one.
@@ -231,20 +231,33 @@ def play(registry, game):
     click(wait_for('"Вернуться"', lambda: find(shop, 'push button', 'Вернуться')), '"Вернуться"')
     wait_for('the shop to close', lambda: window(app, 'Компьютерные дела', roles=('dialog',)) is None)
 
-    step('quitting through the menu')
-    file_menu = wait_for('the Файл menu', lambda: find(main, 'menu', 'Файл') or find(main, 'menu item', 'Файл'))
-    click(file_menu, 'the Файл menu')
-
-    def exit_item():
+    def menu_item(name):
         for w in walk(app):
             try:
-                if w.role == 'menu item' and w.name == 'Выход' and w.showing:
+                if w.role == 'menu item' and w.name == name and w.showing:
                     return w
             except dbus.DBusException:
                 pass
         return None
 
-    click(wait_for('"Выход" in the menu', exit_item), '"Выход"')
+    def open_file_menu():
+        file_menu = wait_for('the Файл menu', lambda: find(main, 'menu', 'Файл') or find(main, 'menu item', 'Файл'))
+        click(file_menu, 'the Файл menu')
+
+    step('saving the game')
+    open_file_menu()
+    click(wait_for('"Сохранить игру" in the menu', lambda: menu_item('Сохранить игру')), '"Сохранить игру"')
+    wait_for('the save dialog', lambda: window(app, 'Сохранить игру', roles=('dialog', 'file chooser')))
+    # The name box has the focus with the proposed name selected: typing replaces it.
+    xdotool('type', '--delay', '30', os.path.join(os.environ['HOME'], 'game'))
+    xdotool('key', 'Return')
+    wait_for('the notice of the save', lambda: find(main, 'label', 'Вам повезло - игра '))
+    if not os.path.isfile(os.path.join(os.environ['HOME'], 'game.sav')):
+        fail('no game.sav after saving')
+
+    step('quitting through the menu')
+    open_file_menu()
+    click(wait_for('"Выход" in the menu', lambda: menu_item('Выход')), '"Выход"')
     deadline = time.monotonic() + PATIENCE
     while game.poll() is None and time.monotonic() < deadline:
         time.sleep(0.2)

@@ -67,6 +67,12 @@ dbus-run-session -- /usr/bin/python3 "$here/drive_game.py" "$exec_line" "$dir" 2
 rc=$?
 [ $rc -eq 0 ] || fail "the game was not played through (exit $rc)"
 
+# The game writes nothing but its saves: the home holds the one saved game.
+# (The desktop's settings service, which the accessibility bus starts, keeps
+# its own database under .config/dconf; that one is the session's, not ours.)
+left=$(cd "$dir/home" && find . -mindepth 1 ! -path ./game.sav ! -path ./.config ! -path './.config/dconf*' | sort)
+[ -z "$left" ] || fail "the game left files outside its saves: $left"
+
 # The intro sound was found under the prefix and played: the device file holds sound, not silence.
 [ -s "$dir/audio.raw" ] || fail "no sound reached the audio device"
 /usr/bin/python3 - "$dir/audio.raw" <<'PY' || fail "the audio device heard only silence: the sounds were not found"
@@ -74,4 +80,4 @@ import sys
 data = open(sys.argv[1], 'rb').read()
 sys.exit(0 if any(data) else 1)
 PY
-echo "the installed game was played through: name, welcome, shop, quit"
+echo "the installed game was played through: name, welcome, shop, save, quit"

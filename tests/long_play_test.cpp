@@ -7,10 +7,10 @@
 #include "testkit/random_player.h"
 #include "testkit/test_game.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QStringList>
 #include <cstdio>
-#include <gtest/gtest.h>
 
 namespace bp {
 namespace {
@@ -30,7 +30,8 @@ TEST(LongPlay, APlayerWhoPressesAnythingNeverBreaksTheRules)
             GameWatch watch(t);
             t.random.fallback = [&](std::int32_t n) { return game.next(n); };
             t.enterName(QStringLiteral("Игрок"));
-            RandomPlayer monkey(t, player, QDir::current().filePath(QStringLiteral("long_play_fault_%1.sav").arg(seed)));
+            RandomPlayer monkey(t, player,
+                                QDir::current().filePath(QStringLiteral("long_play_fault_%1.sav").arg(seed)));
             monkey.play(3000 - hours, 1'000'000);
             hours += t.state.HoursPlayed;
             ++copies;

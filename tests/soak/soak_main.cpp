@@ -15,13 +15,13 @@
 #include "testkit/test_game.h"
 #include "widgets/look.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 namespace bp {
 namespace {
@@ -38,11 +38,25 @@ constexpr int kMostFaults = 10;
 
 const char* screenName(int form)
 {
-    static const char* const names[] = {
-        "",                   "main window",     "about",          "hardware shop",   "software",
-        "entertainment",      "jobs",            "bulletin board", "monthly budget",  "virus attack",
-        "hacker hub",         "break-in",        "short note",     "description",     "game information",
-        "offer search",       "save and load",   "promotion",      "welcome"};
+    static const char* const names[] = {"",
+                                        "main window",
+                                        "about",
+                                        "hardware shop",
+                                        "software",
+                                        "entertainment",
+                                        "jobs",
+                                        "bulletin board",
+                                        "monthly budget",
+                                        "virus attack",
+                                        "hacker hub",
+                                        "break-in",
+                                        "short note",
+                                        "description",
+                                        "game information",
+                                        "offer search",
+                                        "save and load",
+                                        "promotion",
+                                        "welcome"};
     return names[form];
 }
 
@@ -58,13 +72,14 @@ TEST(Soak, AMillionStepsKeepTheRules)
     clock.start();
     progress.start();
     const auto progressLine = [&](const char* end) {
-        std::fprintf(stderr, "\rsteps %lld, game hours %lld, dialogs %lld, faults %d%s", steps, hours, dialogs,
-                     gFaults, end);
+        std::fprintf(stderr, "\rsteps %lld, game hours %lld, dialogs %lld, faults %d%s", steps, hours, dialogs, gFaults,
+                     end);
         std::fflush(stderr);
     };
     while (steps < gSteps && gFaults < kMostFaults) {
         SCOPED_TRACE(QStringLiteral("copy %1 of the program").arg(copies + 1).toStdString());
-        const int failuresBefore = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const int failuresBefore =
+            ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         {
             TestGame t;
             GameWatch watch(t);

@@ -22,12 +22,12 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDialog>
 #include <QEvent>
 #include <QPushButton>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace bp {
 
@@ -133,8 +133,8 @@ void expectClockRule(const TestGame& t)
     const TForm1& f = t.form1;
     const bool stopped = f.isGameOver() || (t.game.form17 && t.platform.isModalOpen(*t.game.screen(17))) ||
                          (t.game.form8 && t.platform.isModalOpen(*t.game.screen(8))) || !f.Panel17->isHidden();
-    EXPECT_EQ(f.Timer1->Enabled(), !stopped) << "game over " << f.isGameOver() << ", exit asked "
-                                             << !f.Panel17->isHidden();
+    EXPECT_EQ(f.Timer1->Enabled(), !stopped)
+        << "game over " << f.isGameOver() << ", exit asked " << !f.Panel17->isHidden();
 }
 
 void expectHackerProgramsUnbroken(const TestGame& t)
@@ -188,7 +188,7 @@ GameWatch::GameWatch(TestGame& t) : t_(t)
     for (int form = 2; form <= 18; ++form)
         if (QDialog* d = g.screen(form)) d->installEventFilter(this);
     // A press that may close a clock dialog: the state just before it.
-    for (QDialog* d : {g.screen(8), g.screen(9), g.screen(17)})
+    for (QDialog* d : std::initializer_list<QDialog*>{g.form8, g.form9, g.form17})
         for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
             connect(b, &QAbstractButton::pressed, this, [this] { beforeClose_ = t_.game.form16->gather(); });
 }
@@ -264,7 +264,7 @@ bool GameWatch::eventFilter(QObject* watched, QEvent* event)
     auto* d = qobject_cast<QDialog*>(watched);
     if (!d || programClosing_) return false;
     const Game& g = t_.game;
-    const bool clockDialog = d == g.screen(8) || d == g.screen(9) || d == g.screen(17);
+    const bool clockDialog = d == g.form8 || d == g.form9 || d == g.form17;
     switch (event->type()) {
     case QEvent::Show:
         ++shown[d->objectName()];
@@ -282,8 +282,7 @@ bool GameWatch::eventFilter(QObject* watched, QEvent* event)
         std::erase(shownOrder_, d);
         if (clockDialog) settleCheck(*d);
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -295,11 +294,11 @@ void GameWatch::settleCheck(QDialog& dialog)
     // The check values follow the money and points; the writer seals them anew.
     SaveRecord expected = beforeClose_;
     QString settles = QStringLiteral("nothing");
-    if (&dialog == g.screen(8)) {
+    if (&dialog == g.form8) {
         const Integer payment = sub32(shownAmount(*g.form8->Label4), shownAmount(*g.form8->Label5));
         expected.Money = sub32(beforeClose_.Money, payment);
         settles = QStringLiteral("the %1$ it showed").arg(payment);
-    } else if (&dialog == g.screen(9)) {
+    } else if (&dialog == g.form9) {
         expected.VirusActive = now.VirusActive;
         expected.VirusLeft = now.VirusLeft;
         expected.VirusAnswered = now.VirusAnswered;

@@ -62,8 +62,8 @@ public:
     GameWatch(const GameWatch&) = delete;
     GameWatch& operator=(const GameWatch&) = delete;
 
-    std::map<QString, long long> shown;                       // showings by screen name
-    std::map<std::pair<QString, QString>, long long> over;    // (clock dialog, screen under it)
+    std::map<QString, long long> shown;                     // showings by screen name
+    std::map<std::pair<QString, QString>, long long> over;  // (clock dialog, screen under it)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,6 +20,7 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -30,7 +31,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSaveFile>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace bp {
@@ -170,13 +170,13 @@ void RandomPlayer::check()
 bool RandomPlayer::busy(const QDialog& d) const
 {
     const Game& g = t_.game;
-    if (&d == g.screen(15)) return g.form15->Timer1->Enabled() && g.form15->SearchTicks < g.form15->SearchDuration;
-    if (&d == g.screen(4)) return g.form4->Timer1->Enabled() || g.form4->Timer2->Enabled();
-    if (&d == g.screen(7)) return g.form7->Timer1->Enabled() || g.form7->Timer2->Enabled();
-    if (&d == g.screen(11)) return g.form11->Timer2->Enabled() || g.hacker.HackStep != 0;
-    if (&d == g.screen(5)) return g.form5->Timer2->Enabled();
-    if (&d == g.screen(14)) return g.form14->Timer1->Enabled();
-    if (&d == g.screen(9)) return !g.form9->Button1->isEnabled();
+    if (&d == g.form15) return g.form15->Timer1->Enabled() && g.form15->SearchTicks < g.form15->SearchDuration;
+    if (&d == g.form4) return g.form4->Timer1->Enabled() || g.form4->Timer2->Enabled();
+    if (&d == g.form7) return g.form7->Timer1->Enabled() || g.form7->Timer2->Enabled();
+    if (&d == g.form11) return g.form11->Timer2->Enabled() || g.hacker.HackStep != 0;
+    if (&d == g.form5) return g.form5->Timer2->Enabled();
+    if (&d == g.form14) return g.form14->Timer1->Enabled();
+    if (&d == g.form9) return !g.form9->Button1->isEnabled();
     return false;
 }
 
@@ -196,8 +196,8 @@ void RandomPlayer::stepIn(QWidget& window)
 {
     switch (player_.next(10)) {
     case 0: {
-        static const QString samples[] = {QStringLiteral("Вася"), QStringLiteral("x"), QStringLiteral("12345"),
-                                          QStringLiteral("Fido Ёж"), QString(), QStringLiteral("€✓")};
+        static const QString samples[] = {QStringLiteral("Вася"),    QStringLiteral("x"), QStringLiteral("12345"),
+                                          QStringLiteral("Fido Ёж"), QString(),           QStringLiteral("€✓")};
         const auto boxes = window.findChildren<QLineEdit*>();
         for (QLineEdit* box : boxes)
             if (box->isVisible() && box->isEnabled() && player_.next(2) == 0)
@@ -271,7 +271,11 @@ void RandomPlayer::actOnDialog(QDialog& d)
     if (d.isVisible() && !failed()) {
         QStringList names;
         for (QPushButton* b : d.findChildren<QPushButton*>())
-            names << QStringLiteral("%1:%2%3%4").arg(b->objectName()).arg(b->isVisible()).arg(b->isEnabled()).arg(b->window() == &d);
+            names << QStringLiteral("%1:%2%3%4")
+                         .arg(b->objectName())
+                         .arg(b->isVisible())
+                         .arg(b->isEnabled())
+                         .arg(b->window() == &d);
         ADD_FAILURE() << "no way out of " << name.toStdString() << "; pressable: " << names.join(' ').toStdString();
         d.hide();
     }
@@ -309,8 +313,7 @@ void RandomPlayer::play(int hours, long long maxSteps)
         return a == f.N2 || a == f.N3 || a == f.N20 || a == f.N21;
     };
     // After a game over time stands still: a few more presses, then stop.
-    for (int afterEnd = 0;
-         t_.state.HoursPlayed < until && !programOver() && afterEnd < 100 && steps < maxSteps;
+    for (int afterEnd = 0; t_.state.HoursPlayed < until && !programOver() && afterEnd < 100 && steps < maxSteps;
          afterEnd += f.isGameOver() ? 1 : 0) {
         ++mainSteps;
         const int choice = player_.next(20);

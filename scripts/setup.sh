@@ -11,6 +11,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool wmctrl x11-utils
+  # Wayland: Qt's plugin, and weston for the desktop tests
+  qt6-wayland weston
   desktop-file-utils appstream
   # the package as Debian checks it, and the saves' file type as file managers read it
   lintian shared-mime-info libglib2.0-bin python3-gi

@@ -99,8 +99,6 @@ TEST_F(Bbs, OpensIdleWithTheHintForTheHardware)
         EXPECT_EQ(f.Edit1->text(), QStringLiteral("My_BBS"));
         EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Для работы вам нужен комп,"));
         EXPECT_EQ(f.Label2->Caption(), QStringLiteral("память, винчестер и модем"));
-        for (QWidget* w : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            EXPECT_TRUE(f.rect().contains(w->geometry())) << w->objectName().toStdString();
     });
     equip();
     open([&] {

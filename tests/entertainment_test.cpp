@@ -95,10 +95,6 @@ TEST_F(Entertainment, OpensWithTheMenuAndIsLeftOnlyThroughReturn)
     open([&] {
         EXPECT_EQ(f.Caption(), QStringLiteral("Развлечения"));
         EXPECT_EQ(f.size(), QSize(344 - 8, 158));
-        for (QWidget* w : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (w != f.Panel1) {
-                EXPECT_TRUE(f.rect().contains(w->geometry())) << w->objectName().toStdString();
-            }
         EXPECT_EQ(f.Label3->Caption(), QStringLiteral("Ваше настроение - Нормальное"));
         EXPECT_TRUE(f.Timer1->Enabled());
         QCloseEvent event;  // Alt+F4

@@ -94,9 +94,6 @@ TEST_F(Software, ShowingSetsTheOuterSizeAndABareTitleBar)
     open([&] {
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.size(), QSize(530 - 8, 292 - 27));
-        // Every control lies inside the client area.
-        for (QWidget* w : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            EXPECT_TRUE(f.rect().contains(w->geometry())) << w->objectName().toStdString();
         EXPECT_EQ(f.Label3->Caption(), kQuestion);
         EXPECT_EQ(f.Label4->Caption(), QStringLiteral("Отсутствует"));
         EXPECT_EQ(f.Label5->Caption(), QStringLiteral("Отсутствует"));

@@ -42,11 +42,6 @@ TEST_F(Terminal, TheWindowAndItsDesign)
     EXPECT_EQ(f.Key3->text(), QStringLiteral("100000$"));
     EXPECT_FALSE(f.Timer1->Enabled());
     EXPECT_FALSE(f.Timer2->Enabled());
-    for (QWidget* w : f.Panel1->findChildren<QWidget*>()) {
-        EXPECT_TRUE(f.Panel1->rect().contains(w->geometry())) << w->objectName().toStdString();
-    }
-    for (QWidget* w : f.Panel3->findChildren<QWidget*>())
-        EXPECT_TRUE(f.Panel3->rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
 TEST_F(Terminal, EveryTargetHasItsOwnMadeUpAddress)

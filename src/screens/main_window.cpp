@@ -2,6 +2,7 @@
 
 #include "core/arith.h"
 #include "core/ladders.h"
+#include "platform/title_bar.h"
 #include "screens/game.h"
 #include "widgets/code_page_validator.h"
 #include "widgets/dialog_base.h"
@@ -332,8 +333,9 @@ void TForm1::FormCreate()
     s.IntroTicks = 0;
     Timer2->setEnabled(true);
 
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(withOwnTitleBar(*this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint));
 
     Panel17->hide();
     Panel17->move(88, 120);
@@ -559,6 +561,12 @@ void TForm1::N3Click()
         game.form16->VisualRestore();
     }
     resumeClock();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    attachTitleBar(*this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #include "widgets/dialog_base.h"
 
+#include "platform/title_bar.h"
 #include "widgets/label.h"
 #include "widgets/look.h"
 #include "widgets/panel.h"
@@ -52,6 +53,7 @@ void DialogBase::setBorderIcons(int icons)
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags = withOwnTitleBar(*this, flags);
     if (flags == windowFlags()) return;
     if (isVisible() && windowHandle()) {
         // Screens set their icons as they are shown. setWindowFlags would
@@ -102,6 +104,7 @@ void DialogBase::windowSystemClose()
 void DialogBase::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    attachTitleBar(*this);
     chooseFirstFocus();
     // Centred when the game shows it; a dialog restored from the task bar
     // stays where the player left it.

@@ -1,11 +1,9 @@
-// The dialogs under a real window manager (openbox on Xvfb, started by
-// run_under_openbox.sh): closes, minimises and maximises come from the window
-// system, as a player's do, through xdotool and wmctrl.
-#include "media/media.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_translations.h"
+// The dialogs under a real desktop: closes, minimises and maximises come from
+// the window system, as a player's do (see desktop.h).
+#include "desktop/desktop.h"
+
 #include "screens/budget.h"
-#include "screens/game.h"
+#include "screens/entertainment.h"
 #include "screens/game_info.h"
 #include "screens/hacker_hub.h"
 #include "screens/main_window.h"
@@ -13,9 +11,9 @@
 #include "screens/software.h"
 #include "screens/terminal.h"
 #include "screens/virus.h"
+#include "screens/welcome.h"
 #include "testkit/qstring_printer.h"
 #include "widgets/label.h"
-#include "widgets/look.h"
 #include "widgets/panel.h"
 
 #include <QApplication>
@@ -24,117 +22,94 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QEventLoop>
 #include <QLineEdit>
-#include <QProcess>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
-#include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 
-namespace bp {
+namespace bp::desktop {
 namespace {
 
-std::string str(const QString& s)
+// The name entry, the welcome and the main window, with the player's keys:
+// the clock waits for the welcome to close and runs from then on, under any
+// dialog that does not stop it and while the window is minimised.
+TEST_F(Desktop, AGameStartsFromTheKeyboardAndItsClockRuns)
 {
-    return s.toStdString();
+    TForm1& main = *game.form1;
+    EXPECT_EQ(titleButtons(main), (TitleButtons{true, false, true}));
+    screenshot(QStringLiteral("name_entry"));
+    activate(main);
+    main.Edit1->setFocus();
+    type(QStringLiteral("Vasya"));
+    ASSERT_TRUE(waitFor([&] { return main.Edit1->text() == QStringLiteral("Vasya"); }));
+
+    // The welcome's checks run inside its modal run, from a timer that waits for it.
+    bool welcomed = false;
+    TForm18& welcome = *game.form18;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &main, [&] {
+        if (!welcome.windowHandle() || !welcome.windowHandle()->isExposed()) return;
+        poll.stop();
+        pump(200);
+        welcomed = true;
+        EXPECT_EQ(titleButtons(welcome), (TitleButtons{false, false, true}));
+        EXPECT_FALSE(main.Timer1->Enabled());
+        screenshot(QStringLiteral("welcome"));
+        activate(welcome);
+        key(QStringLiteral("Escape"));  // the welcome's cancel button, "Okey"
+        EXPECT_TRUE(waitFor([&] { return !welcome.isVisible(); }));
+    });
+    poll.start(20);
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([&] { return welcomed && !welcome.isVisible(); }));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Битоплав Vasya"));
+    ASSERT_TRUE(main.Timer1->Enabled());
+    ASSERT_TRUE(waitFor([&] { return main.width() == 572 - kOuterFrameWidth; }));
+    screenshot(QStringLiteral("main_window"));
+
+    // The about box leaves the clock running.
+    const QString hour = main.Panel7->Caption();
+    QDialog& about = *game.screen(Form::About);
+    runModal(about, [&] {
+        EXPECT_TRUE(waitFor([&] { return main.Panel7->Caption() != hour; }, 3000)) << "the clock stood still";
+        about.hide();
+    });
+
+    // Minimised by its title bar's minimise box or the window manager, the window keeps its clock.
+    ASSERT_TRUE(minimiseFromDesktop(main));
+    const QString minimisedAt = main.Panel7->Caption();
+    EXPECT_TRUE(waitFor([&] { return main.Panel7->Caption() != minimisedAt; }, 3000)) << "the clock stopped";
+    EXPECT_TRUE(main.Timer1->Enabled());
 }
 
-// Lets the event loop run for `ms` (inside a modal run too).
-void pump(int ms)
+// The paddle follows the pointer's movement over the game.
+TEST_F(Desktop, ThePaddleFollowsThePointer)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    game.state.Money = 100;
+    TForm5& fun = *game.form5;
+    runModal(fun, [&] {
+        pointerTo(fun, QPoint(300, 130));
+        fun.Button3->click();  // "Игра арканоид - 30$"
+        ASSERT_TRUE(fun.Timer2->Enabled());
+        screenshot(QStringLiteral("bat_and_ball"));
+        // The first game starts with a jump by the pointer's whole x: let it settle at the right.
+        ASSERT_TRUE(waitFor([&] { return fun.Panel2->x() == 200 - fun.Panel2->width(); }, 2000))
+            << fun.Panel2->x();
+        const int start = fun.Panel2->x();
+        for (int x = 300; x >= 200; x -= 10) {
+            pointerTo(fun, QPoint(x, 130));
+            pump(60);
+        }
+        EXPECT_TRUE(waitFor([&] { return fun.Panel2->x() <= start - 90; }, 1000))
+            << "the paddle stood at " << fun.Panel2->x() << ", from " << start;
+        fun.Timer2->setEnabled(false);
+        fun.Panel1->hide();
+        fun.Button4->setEnabled(true);
+        fun.Button4->click();  // "Вернуться"
+    });
 }
-
-// Runs a desktop tool and waits for it; the game's event loop is not needed meanwhile.
-void run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    ASSERT_TRUE(p.waitForFinished(10'000)) << str(program);
-    ASSERT_EQ(p.exitCode(), 0) << str(program) << " " << str(args.join(QLatin1Char(' '))) << ": "
-                               << p.readAllStandardError().toStdString();
-}
-
-QString windowId(QWidget& w)
-{
-    return QString::number(w.winId());
-}
-
-// Lets the event loop run until `done` holds or `ms` have passed; whether it holds.
-// (The window manager answers in its own time, slower on a busy machine.)
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    for (int waited = 0; !done() && waited < ms; waited += 20) pump(20);
-    return done();
-}
-
-// Makes `w` the active window, as a click on it would.
-void activate(QWidget& w)
-{
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), windowId(w)});
-    EXPECT_TRUE(waitFor([&w] { return QApplication::activeWindow() == &w; })) << str(w.objectName()) << " not active";
-}
-
-// Presses Alt+F4 on `w`: openbox's own binding asks the active window to
-// close. Waits until the window has gone or long enough to tell it stays.
-void altF4(QWidget& w)
-{
-    activate(w);
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
-    waitFor([&w] { return !w.isVisible(); }, 800);
-}
-
-// The functions a window offers the window manager (_MOTIF_WM_HINTS), as xprop reads them.
-unsigned motifFunctions(QWidget& w)
-{
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(w), QStringLiteral("_MOTIF_WM_HINTS")});
-    p.waitForFinished(10'000);
-    // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0, 0x0, 0x0": flags, functions, decorations, ...
-    const QStringList fields = QString::fromLatin1(p.readAllStandardOutput()).section(QLatin1Char('='), 1).split(QLatin1Char(','));
-    bool ok = false;
-    const unsigned functions = fields.value(1).trimmed().toUInt(&ok, 16);
-    EXPECT_TRUE(ok) << "no motif hints on " << str(w.objectName());
-    return functions;
-}
-constexpr unsigned kMwmMinimize = 0x08, kMwmMaximize = 0x10, kMwmClose = 0x20;
-
-class Desktop : public ::testing::Test {
-protected:
-    Game game{std::make_unique<QtPlatform>(), std::make_unique<SilentMedia>()};
-
-    Desktop()
-    {
-        game.form1->show();
-        waitFor([this] { return game.form1->windowHandle() && game.form1->windowHandle()->isExposed(); });
-    }
-    ~Desktop() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-    }
-
-    // Shows `dialog` modally and runs `inside` once it is on the screen.
-    void runModal(QDialog& dialog, const std::function<void()>& inside)
-    {
-        QTimer::singleShot(0, &dialog, [&dialog, inside] {
-            // Mapped and decorated by the window manager.
-            EXPECT_TRUE(waitFor([&dialog] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); }));
-            pump(100);
-            inside();
-            if (dialog.isVisible()) ADD_FAILURE() << "the test left " << str(dialog.objectName()) << " open";
-            dialog.hide();
-        });
-        game.platform.runModal(dialog);
-    }
-};
 
 TEST_F(Desktop, AltF4LeavesADialogWithoutACloseBoxOpen)
 {
@@ -142,18 +117,18 @@ TEST_F(Desktop, AltF4LeavesADialogWithoutACloseBoxOpen)
     runModal(*game.form17, [&] {
         // It asks for a bare title bar: nothing to close, minimise or maximise
         // (openbox draws its buttons anyway).
-        EXPECT_EQ(motifFunctions(*game.form17) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
+        EXPECT_EQ(titleButtons(*game.form17), kBare);
         EXPECT_FALSE(game.form1->Timer1->Enabled());
-        altF4(*game.form17);
+        closeFromDesktop(*game.form17);
         EXPECT_TRUE(game.form17->isVisible());
         game.form17->Button1->click();  // "Продолжить"
     });
     EXPECT_TRUE(game.form1->Timer1->Enabled());
 
     // The information card is left only by a click.
-    QDialog& card = *game.screen(14);
+    QDialog& card = *game.screen(Form::GameInfo);
     runModal(card, [&] {
-        altF4(card);
+        closeFromDesktop(card);
         EXPECT_TRUE(card.isVisible());
         static_cast<TForm14&>(card).FormClick();
     });
@@ -163,14 +138,14 @@ TEST_F(Desktop, TheHackerHubIsLeftOnlyThroughVernutsya)
 {
     TForm10& hub = *game.form10;
     runModal(hub, [&] {
-        EXPECT_EQ(motifFunctions(hub) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
+        EXPECT_EQ(titleButtons(hub), kBare);
         hub.Button3->click();  // the exchange: "Назад" takes the place of "Вернуться"
-        altF4(hub);
+        closeFromDesktop(hub);
         EXPECT_TRUE(hub.isVisible());
         EXPECT_FALSE(hub.Panel4->isHidden());
         hub.Button1->click();
         EXPECT_TRUE(hub.isVisible());
-        altF4(hub);
+        closeFromDesktop(hub);
         EXPECT_TRUE(hub.isVisible());
         hub.Button1->click();  // "Вернуться"
         EXPECT_FALSE(hub.isVisible());
@@ -179,16 +154,16 @@ TEST_F(Desktop, TheHackerHubIsLeftOnlyThroughVernutsya)
 
 TEST_F(Desktop, AltF4ClosesADialogWithACloseBoxAndPaysTheBudget)
 {
-    QDialog& about = *game.screen(2);
+    QDialog& about = *game.screen(Form::About);
     runModal(about, [&] {
-        altF4(about);
+        closeFromDesktop(about);
         EXPECT_FALSE(about.isVisible());
     });
 
     // The budget has no close box, but closing it is paying, whichever way it closes.
     game.state.Money = 250;
     runModal(*game.form8, [&] {
-        altF4(*game.form8);
+        closeFromDesktop(*game.form8);
         EXPECT_FALSE(game.form8->isVisible());
     });
     EXPECT_EQ(game.state.Money, 238);
@@ -204,13 +179,13 @@ TEST_F(Desktop, AltF4WaitsForAnInstallationAndLeavesAScanRunning)
     TForm4& software = *game.form4;
     runModal(software, [&] {
         software.Button1->click();  // "Windows 95": the progress holds the dialog
-        altF4(software);
+        closeFromDesktop(software);
         EXPECT_TRUE(software.isVisible());
         for (int wait = 0; wait < 100 && software.Timer1->Enabled(); ++wait) pump(100);
         ASSERT_FALSE(software.Timer1->Enabled());
         s.HDD = kNone;               // a disk the scan does not know: it runs until "Выйти"
         software.Button11->click();  // "Антивирус"
-        altF4(software);
+        closeFromDesktop(software);
         EXPECT_FALSE(software.isVisible());
     });
     EXPECT_EQ(s.Systema, QStringLiteral("Windows 95"));
@@ -226,8 +201,8 @@ TEST_F(Desktop, AltF4OnTheVirusAttackIsTheCheat)
     s.VirusActive = 1;
     TForm9& virus = *game.form9;
     runModal(virus, [&] {
-        EXPECT_EQ(motifFunctions(virus) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
-        altF4(virus);
+        EXPECT_EQ(titleButtons(virus), kBare);
+        closeFromDesktop(virus);
         EXPECT_FALSE(virus.isVisible());
     });
     EXPECT_EQ(s.Soft, 0);
@@ -243,8 +218,8 @@ TEST_F(Desktop, AltF4LeavesTheTerminalOpenAndItsTimersRunningUntilSmytsya)
     game.hacker.ProTask2 = 1;
     TForm11& terminal = *game.form11;
     runModal(terminal, [&] {
-        EXPECT_EQ(motifFunctions(terminal) & (kMwmMinimize | kMwmMaximize | kMwmClose), 0u);
-        altF4(terminal);
+        EXPECT_EQ(titleButtons(terminal), kBare);
+        closeFromDesktop(terminal);
         EXPECT_TRUE(terminal.isVisible());
         EXPECT_TRUE(terminal.Timer2->Enabled());
         terminal.Button1->click();  // "Смыться"
@@ -258,13 +233,13 @@ TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)
 {
     // The check runs from a timer of its own: had minimising ended the modal
     // run, runModal would have returned before it.
+    if (onWayland()) GTEST_SKIP() << "a bare title bar has no minimise box, and weston no minimise key";
     game.state.Money = 250;
     bool checked = false;
     QDialog& budget = *game.form8;
     QTimer::singleShot(0, &budget, [&] {
         waitFor([&budget] { return budget.windowHandle() && budget.windowHandle()->isExposed(); });
-        run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowId(budget)});
-        waitFor([&budget] { return budget.isMinimized(); });
+        EXPECT_TRUE(minimiseFromDesktop(budget));
         QTimer::singleShot(500, &budget, [&] {
             checked = true;
             EXPECT_TRUE(budget.isMinimized());
@@ -286,52 +261,21 @@ TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)
 TEST_F(Desktop, TheFixedWindowsCannotBeMaximised)
 {
     // The main window offers its system menu's close and minimise, no maximise.
-    EXPECT_EQ(motifFunctions(*game.form1) & (kMwmMinimize | kMwmMaximize | kMwmClose), kMwmMinimize | kMwmClose);
+    EXPECT_EQ(titleButtons(*game.form1), (TitleButtons{true, false, true}));
     const QSize before = game.form1->size();
-    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), windowId(*game.form1),
-                                   QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")});
-    pump(400);
+    maximiseFromDesktop(*game.form1);
     EXPECT_EQ(game.form1->size(), before);
     EXPECT_FALSE(game.form1->isMaximized());
 
     runModal(*game.form8, [&] {
+        EXPECT_EQ(titleButtons(*game.form8), kBare);
         const QSize dialogBefore = game.form8->size();
-        run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), windowId(*game.form8),
-                                       QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")});
-        pump(400);
+        maximiseFromDesktop(*game.form8);
         EXPECT_EQ(game.form8->size(), dialogBefore);
+        EXPECT_FALSE(game.form8->isMaximized());
         game.form8->Button1->click();
     });
 }
-
-}  // namespace
-}  // namespace bp
-
-namespace bp {
-namespace {
-// A settings folder of this run's own, empty at the start: whatever the
-// toolkit would keep about the user (a file dialog's history) lands here.
-QString configHome()
-{
-    static QTemporaryDir home;
-    return home.path();
-}
-}  // namespace
-}  // namespace bp
-
-int main(int argc, char** argv)
-{
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(bp::configHome()));
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    bp::installFontSubstitutions();
-    bp::installQtTranslations(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
-
-namespace bp {
-namespace {
 
 // The real file dialogs: each opens in the folder it is given with the name it
 // proposes, a save goes over an existing file without asking, and the open
@@ -392,4 +336,4 @@ TEST_F(Desktop, TheFileDialogsStartWhereAskedAndNeitherAsksNorInsists)
 }
 
 }  // namespace
-}  // namespace bp
+}  // namespace bp::desktop

@@ -1,6 +1,7 @@
 # Sourced by the tests that need a real desktop: a private X server (Xvfb)
-# with a real window manager (openbox) on it, both ended when the caller
-# exits. Sets `dir` (a scratch folder, removed at exit) and DISPLAY.
+# with a real window manager on it (openbox), or a private Wayland compositor
+# (weston), all ended when the caller exits. Sets `dir` (a scratch folder,
+# removed at exit) and DISPLAY, or WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
 dir=$(mktemp -d)
 xvfb= wm=
 cleanup() {
@@ -11,21 +12,52 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Waits up to ten seconds for `condition` (a command) to hold.
+wait_for() {
+  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+
+# A private X server, its display picked by the server itself.
+start_private_x() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  xvfb=$!
+  wait_for test -s "$dir/display" || { echo "Xvfb did not start:"; cat "$dir/xvfb.log"; return 1; }
+  export DISPLAY=":$(head -n1 "$dir/display")"
+}
+
 # Returns non-zero, with the server's or the window manager's log on standard
 # output, when either does not come up.
 start_private_desktop() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 200); do [ -s "$dir/display" ] && break; sleep 0.05; done
-  [ -s "$dir/display" ] || { echo "Xvfb did not start:"; cat "$dir/xvfb.log"; return 1; }
-  export DISPLAY=":$(head -n1 "$dir/display")"
+  start_private_x || return 1
   openbox --sm-disable >"$dir/openbox.log" 2>&1 &
   wm=$!
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
+  wait_for sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" && return 0
   echo "openbox did not start:"
   cat "$dir/openbox.log"
+  return 1
+}
+
+# Weston, Debian's reference compositor, with its own runtime folder and
+# socket. Its headless back end has no seat (no pointer, no keyboard reaches a
+# client), so it runs in a window of a private X server instead: the X
+# server's pointer and keys, driven by xdotool, become weston's seat.
+start_private_weston() {
+  start_private_x || return 1
+  export XDG_RUNTIME_DIR="$dir/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export WAYLAND_DISPLAY="bitoplav-test-$$"
+  # No panel (the whole screen is the windows'), no fading (a picture shows
+  # what is there); Super with a drag moves a window.
+  printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'panel-position=none' 'binding-modifier=super' \
+    'animation=none' 'close-animation=none' 'startup-animation=none' 'focus-animation=none' >"$dir/weston.ini"
+  # --debug lets weston-screenshooter take pictures of the screen.
+  weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" \
+    --config="$dir/weston.ini" --debug >"$dir/weston.log" 2>&1 &
+  wm=$!
+  wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && wait_for sh -c 'xwininfo -root -tree | grep -q "Weston Compositor"' &&
+    return 0
+  echo "weston did not start:"
+  cat "$dir/weston.log"
   return 1
 }

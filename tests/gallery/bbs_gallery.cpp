@@ -1,6 +1,6 @@
-// The bulletin-board screen: idle with an own board, the number being
-// dialled, a busy line, on the board, a transfer under way and the longest
-// result line.
+// The bulletin-board screen: without the hardware, idle with an own board,
+// the number being dialled, a busy line, on the board, a transfer under way
+// and the longest result line.
 #include "gallery/gallery.h"
 
 #include "core/hardware_ladders.h"
@@ -15,6 +15,10 @@ namespace {
 
 void bbsPages()
 {
+    {
+        TestGame t;
+        saveDialog(t, 7, QStringLiteral("69_bbs_without_hardware"));
+    }
     TestGame t;
     TForm7& f = *t.game.form7;
     GameState& s = t.state;

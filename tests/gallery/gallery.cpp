@@ -3,7 +3,13 @@
 //   bitoplav_gallery [output folder]   (default: ./gallery)
 // It drives the real screens on the virtual platform, as the tests do. Each
 // screen's pages live in a file of their own beside this one (GALLERY_PAGE).
+// Every page is checked as it is saved (layout_check.h), so the gallery is
+// also the test that every screen, in each of these states, is laid out
+// whole. QT_SCALE_FACTOR, or a screen of higher DPI
+// (QT_QPA_PLATFORM=offscreen:configfile=...), renders it at a scale.
 #include "gallery/gallery.h"
+
+#include "gallery/layout_check.h"
 
 #include "core/ladders.h"
 #include "screens/budget.h"
@@ -44,6 +50,7 @@ GalleryPage::GalleryPage(const char* pageName, void (*renderPage)()) : name(page
 
 void save(QWidget& widget, const QString& name)
 {
+    checkLayout(widget, name);
     const QString path = out.filePath(name + QStringLiteral(".png"));
     if (widget.grab().save(path)) {
         ++written;
@@ -154,7 +161,9 @@ void dialogStates()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, unless a screen of its own is asked for (offscreen:configfile=...).
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     bp::installFontSubstitutions();

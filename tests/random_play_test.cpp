@@ -53,6 +53,7 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         TestGame t;
+        GameWatch watch(t);
         LcgRandom game(seed), player(seed * 7919u);
         t.random.fallback = [&](std::int32_t n) { return game.next(n); };
         // Every dialog the clock or the player opens is answered the way a player would.

@@ -1,23 +1,59 @@
 #include "testkit/invariants.h"
 
+#include "core/arith.h"
 #include "core/hacker.h"
 #include "core/ladders.h"
 #include "platform/timer.h"
 #include "screens/bbs.h"
+#include "screens/budget.h"
+#include "screens/entertainment.h"
+#include "screens/game_info.h"
 #include "screens/hacker_hub.h"
+#include "screens/jobs.h"
 #include "screens/main_window.h"
+#include "screens/offer_search.h"
+#include "screens/promotion.h"
 #include "screens/save_load.h"
 #include "screens/software.h"
 #include "screens/terminal.h"
+#include "screens/virus.h"
+#include "testkit/save_fixture.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QEvent>
 #include <QPushButton>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace bp {
+
+namespace {
+
+struct ScreenTimer {
+    QDialog* screen;
+    const char* name;
+    Timer* timer;
+    bool runsClosed;  // runs for the whole game, or ends by itself unseen
+};
+
+std::vector<ScreenTimer> screenTimers(const Game& g)
+{
+    return {
+        {g.form4, "Timer1", g.form4->Timer1.get(), false},   {g.form4, "Timer2", g.form4->Timer2.get(), true},
+        {g.form5, "Timer1", g.form5->Timer1.get(), false},   {g.form5, "Timer2", g.form5->Timer2.get(), false},
+        {g.form6, "Timer1", g.form6->Timer1.get(), true},    {g.form7, "Timer1", g.form7->Timer1.get(), false},
+        {g.form7, "Timer2", g.form7->Timer2.get(), false},   {g.form9, "Timer1", g.form9->Timer1.get(), true},
+        {g.form10, "Timer1", g.form10->Timer1.get(), false}, {g.form10, "Timer2", g.form10->Timer2.get(), false},
+        {g.form11, "Timer1", g.form11->Timer1.get(), false}, {g.form11, "Timer2", g.form11->Timer2.get(), false},
+        {g.form14, "Timer1", g.form14->Timer1.get(), true},  {g.form15, "Timer1", g.form15->Timer1.get(), false},
+    };
+}
+
+}  // namespace
 
 void expectRuleInvariants(const TestGame& t)
 {
@@ -52,21 +88,19 @@ void expectRuleInvariants(const TestGame& t)
     EXPECT_GE(s.Uploaded, 0);
     EXPECT_GE(s.Downloaded, 0);
     EXPECT_TRUE(QStringList({board::Low, board::Average, board::High}).contains(s.BBSStatus));
-    if (!bbs.isVisible()) {
-        EXPECT_FALSE(bbs.Timer1->Enabled());
-        EXPECT_FALSE(bbs.Timer2->Enabled());
-    }
-    // The hacker hub, once left: its board and exchange timers are off and
-    // the rank it last built follows the points.
+    // The hacker hub, once left: the rank it last built follows the points.
     if (const TForm10* hub = t.game.form10; hub && !hub->isVisible()) {
-        EXPECT_FALSE(hub->Timer1->Enabled());
-        EXPECT_FALSE(hub->Timer2->Enabled());
         EXPECT_EQ(s.HackStatus, hackStatusFor(s.HackBonus));
     }
-    // Nothing of a break-in goes on once the terminal has been left.
-    if (const TForm11* terminal = t.game.form11; terminal && !terminal->isVisible()) {
-        EXPECT_FALSE(terminal->Timer1->Enabled());
-        EXPECT_FALSE(terminal->Timer2->Enabled());
+    // Nothing a screen was doing goes on once it has been closed (a search
+    // hidden under the shop it opened is still open).
+    for (const ScreenTimer& st : screenTimers(t.game)) {
+        if (st.runsClosed || !st.timer->Enabled() || st.screen->isVisible() || t.platform.isModalOpen(*st.screen))
+            continue;
+        // The search the creation runs unseen may go on until the first real one.
+        if (st.screen == t.game.form15 && !t.platform.modalsShown.contains(QStringLiteral("Form15"))) continue;
+        ADD_FAILURE() << st.screen->objectName().toStdString() << "." << st.name
+                      << " still runs after its screen was closed";
     }
 }
 
@@ -99,8 +133,8 @@ void expectClockRule(const TestGame& t)
     const TForm1& f = t.form1;
     const bool stopped = f.isGameOver() || (t.game.form17 && t.platform.isModalOpen(*t.game.screen(17))) ||
                          (t.game.form8 && t.platform.isModalOpen(*t.game.screen(8))) || !f.Panel17->isHidden();
-    EXPECT_EQ(f.Timer1->Enabled(), !stopped) << "game over " << f.isGameOver() << ", exit asked "
-                                             << !f.Panel17->isHidden();
+    EXPECT_EQ(f.Timer1->Enabled(), !stopped)
+        << "game over " << f.isGameOver() << ", exit asked " << !f.Panel17->isHidden();
 }
 
 void expectHackerProgramsUnbroken(const TestGame& t)
@@ -123,6 +157,165 @@ void expectSaveAndLoadBack(TestGame& t, const QString& path)
     expected.MessageShown = 1;
     expected.MessageTime = expected.HoursPlayed;
     EXPECT_EQ(t.game.form16->gather(), expected);
+}
+
+namespace {
+
+QString recordDifferences(const SaveRecord& expected, const SaveRecord& actual)
+{
+    const SaveEncoding a = encodeSave(expected), b = encodeSave(actual);
+    if (!a.ok || !b.ok) return QStringLiteral("  (one of them cannot be written as a save)\n");
+    return saveDifferences(a.bytes, b.bytes);
+}
+
+// The amount a budget line shows: "... - 250$".
+Integer shownAmount(const Label& line)
+{
+    QString text = line.Caption();
+    text.chop(1);
+    return text.section(QLatin1Char(' '), -1).toInt();
+}
+
+}  // namespace
+
+GameWatch::GameWatch(TestGame& t) : t_(t)
+{
+    Game& g = t.game;
+    for (const ScreenTimer& st : screenTimers(g)) wrap(st.timer, st.screen, st.name);
+    // The clock too: a tick may come just before a clock dialog closes.
+    wrap(g.form1->Timer1.get(), nullptr, "Timer1");
+    g.form1->installEventFilter(this);
+    for (int form = 2; form <= 18; ++form)
+        if (QDialog* d = g.screen(form)) d->installEventFilter(this);
+    // A press that may close a clock dialog: the state just before it.
+    for (QDialog* d : std::initializer_list<QDialog*>{g.form8, g.form9, g.form17})
+        for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+            connect(b, &QAbstractButton::pressed, this, [this] { beforeClose_ = t_.game.form16->gather(); });
+}
+
+GameWatch::~GameWatch()
+{
+    for (auto& [timer, handler] : originals_) timer->OnTimer = std::move(handler);
+}
+
+bool GameWatch::clockDialogOpen() const
+{
+    const Game& g = t_.game;
+    return g.form8->isVisible() || g.form9->isVisible() || g.form17->isVisible();
+}
+
+void GameWatch::wrap(Timer* timer, QDialog* screen, const char* name)
+{
+    originals_.emplace_back(timer, timer->OnTimer);
+    std::function<void()> inner = timer->OnTimer;
+    timer->OnTimer = [this, screen, name, inner] {
+        if (clockDialogOpen()) beforeClose_ = t_.game.form16->gather();
+        // Once the main window closes the program is over, whatever virtual
+        // time the test lets pass afterwards.
+        if (!screen || screen->isVisible() || programClosing_) {
+            inner();
+            return;
+        }
+        // What may change unseen: the virus attack's flag as it ends itself,
+        // a scan's finds; the screens' own counts are not the game.
+        Game& g = t_.game;
+        const GameState state = g.state;
+        const HackerState hacker = g.hacker;
+        inner();
+        GameState expected = state;
+        HackerState expectedHacker = hacker;
+        expectedHacker.BoardTicks = g.hacker.BoardTicks;  // counted, never used, not saved
+        if (screen == g.form9 && g.state.VirusActive == 0) expected.VirusActive = 0;
+        if (screen == g.form4) {
+            expected.Bonus = g.state.Bonus;
+            expected.VirusOdds = g.state.VirusOdds;
+        }
+        if (expected == g.state && expectedHacker == g.hacker) return;
+        // Once per timer: a fault like this repeats at every tick.
+        if (!hiddenFaults_.insert(screen->objectName() + QLatin1Char('.') + QLatin1String(name)).second) return;
+        // Both as saves, to name what changed.
+        const GameState now = g.state;
+        const HackerState hackerNow = g.hacker;
+        g.state = expected;
+        g.hacker = expectedHacker;
+        const SaveRecord before = g.form16->gather();
+        g.state = now;
+        g.hacker = hackerNow;
+        ADD_FAILURE() << screen->objectName().toStdString() << "." << name
+                      << " changed the game while its screen was hidden:\n"
+                      << recordDifferences(sealed(before), sealed(g.form16->gather())).toStdString();
+    };
+}
+
+QString GameWatch::screenUnder(const QDialog& dialog) const
+{
+    for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it)
+        if (*it != &dialog && (*it)->isVisible()) return (*it)->objectName();
+    return QStringLiteral("Form1");
+}
+
+bool GameWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    // The main window takes the dialogs still open with it: no dialog's own close.
+    if (watched == t_.game.form1) {
+        if (event->type() == QEvent::Close) programClosing_ = true;
+        return false;
+    }
+    auto* d = qobject_cast<QDialog*>(watched);
+    if (!d || programClosing_) return false;
+    const Game& g = t_.game;
+    const bool clockDialog = d == g.form8 || d == g.form9 || d == g.form17;
+    switch (event->type()) {
+    case QEvent::Show:
+        ++shown[d->objectName()];
+        if (clockDialog) {
+            ++over[{d->objectName(), screenUnder(*d)}];
+            beforeClose_ = g.form16->gather();
+        }
+        std::erase(shownOrder_, d);
+        shownOrder_.push_back(d);
+        break;
+    case QEvent::Close:
+        if (clockDialog) beforeClose_ = g.form16->gather();
+        break;
+    case QEvent::Hide:
+        std::erase(shownOrder_, d);
+        if (clockDialog) settleCheck(*d);
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void GameWatch::settleCheck(QDialog& dialog)
+{
+    const Game& g = t_.game;
+    const SaveRecord now = g.form16->gather();
+    // The check values follow the money and points; the writer seals them anew.
+    SaveRecord expected = beforeClose_;
+    QString settles = QStringLiteral("nothing");
+    if (&dialog == g.form8) {
+        const Integer payment = sub32(shownAmount(*g.form8->Label4), shownAmount(*g.form8->Label5));
+        expected.Money = sub32(beforeClose_.Money, payment);
+        settles = QStringLiteral("the %1$ it showed").arg(payment);
+    } else if (&dialog == g.form9) {
+        expected.VirusActive = now.VirusActive;
+        expected.VirusLeft = now.VirusLeft;
+        expected.VirusAnswered = now.VirusAnswered;
+        if (g.form9->Label3->Caption() != QStringLiteral(".")) {
+            // Closed behind its back: all the software, a step of mood, the notice.
+            expected.Soft = 0;
+            expected.Emoc = now.Emoc;
+            expected.MessageShown = now.MessageShown;
+            expected.MessageTime = now.MessageTime;
+            settles = QStringLiteral("the cheat's penalty");
+        }
+    }
+    if (!(sealed(expected) == sealed(now)))
+        ADD_FAILURE() << "closing " << dialog.objectName().toStdString() << " over "
+                      << screenUnder(dialog).toStdString() << " should settle " << settles.toStdString()
+                      << " and keep the rest:\n"
+                      << recordDifferences(expected, now).toStdString();
 }
 
 }  // namespace bp

@@ -2,6 +2,7 @@
 // Qt's accessibility interface (the one the desktop's screen reader talks
 // to): every control a player reads or presses has a name, the panels that
 // act as buttons are buttons, and every screen can be played without a mouse.
+#include "widgets/accessibility.h"
 #include "screens/entertainment.h"
 #include "screens/game.h"
 #include "screens/game_info.h"
@@ -10,7 +11,6 @@
 #include "screens/promotion.h"
 #include "screens/welcome.h"
 #include "testkit/test_game.h"
-#include "widgets/accessibility.h"
 #include "widgets/dialog_base.h"
 #include "widgets/gauge.h"
 #include "widgets/label.h"
@@ -42,7 +42,8 @@ std::string str(const QString& s)
 QString pathOf(const QObject* o)
 {
     QStringList parts;
-    for (; o; o = o->parent()) parts.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
+    for (; o; o = o->parent())
+        parts.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
     return parts.join(QLatin1Char('/'));
 }
 
@@ -59,10 +60,8 @@ bool needsName(QAccessible::Role role)
     case QAccessible::MenuItem:
     case QAccessible::PageTab:
     case QAccessible::Link:
-    case QAccessible::StaticText:
-        return true;
-    default:
-        return false;
+    case QAccessible::StaticText: return true;
+    default: return false;
     }
 }
 
@@ -149,7 +148,6 @@ void pressKey(QWidget& window, int key)
     sendKey(window, QEvent::KeyRelease, key);
 }
 
-
 }  // namespace
 
 // Every screen that exists, in the state it first shows, and the main window
@@ -202,10 +200,10 @@ TEST(Accessibility, PanelsThatActAsButtonsAreNamedButtons)
     const Case cases[] = {
         {f.Panel9, QAccessible::Button, "Компьютерные дела"},
         {f.Panel14, QAccessible::Button, "Развлечения"},
-        {f.Panel15, QAccessible::Button, "Пожарный выход"},          // the quick exit: its hint
+        {f.Panel15, QAccessible::Button, "Пожарный выход"},                           // the quick exit: its hint
         {f.Panel8, QAccessible::Button, "Итак, вы начинаете игру простым чайником"},  // the notice on it
-        {f.Panel7, QAccessible::StaticText, "00:00"},               // the clock reads as text
-        {f.Panel4, QAccessible::Pane, ""},                          // a frame is silent
+        {f.Panel7, QAccessible::StaticText, "00:00"},                                 // the clock reads as text
+        {f.Panel4, QAccessible::Pane, ""},                                            // a frame is silent
         {f.Lab_Money, QAccessible::StaticText, "250$"},
     };
     for (const Case& c : cases) {
@@ -369,8 +367,8 @@ TEST(Accessibility, TheShopsOffersShowForTheKeyboard)
             QFocusEvent in(QEvent::FocusIn, reason);
             QApplication::sendEvent(w, &in);
         };
-        for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason,
-                                             Qt::PopupFocusReason, Qt::MouseFocusReason}) {
+        for (const Qt::FocusReason reason :
+             {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason, Qt::PopupFocusReason, Qt::MouseFocusReason}) {
             focusIn(shop.Button2, reason);
             EXPECT_TRUE(shop.Label5->Caption().isEmpty()) << "focus reason " << reason;
             EXPECT_TRUE(shop.Label6->Caption().isEmpty()) << "focus reason " << reason;
@@ -412,8 +410,8 @@ TEST(Accessibility, ThePaddleFollowsTheArrowKeys)
     t.state.Money = 1000;
     TForm5& fun = *t.game.form5;
     t.expectModal(QStringLiteral("Form5"), [&](QDialog& d) {
-        t.random.queue(100);  // the ball's left edge
-        t.random.queue(40);   // its top
+        t.random.queue(100);   // the ball's left edge
+        t.random.queue(40);    // its top
         fun.Button3->click();  // "Игра арканоид - 30$"
         ASSERT_TRUE(fun.Timer2->Enabled());
         t.platform.cursor = QPoint(500, 300);

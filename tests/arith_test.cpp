@@ -11,8 +11,17 @@ TEST(Arithmetic, RoundsHalvesToTheEvenNeighbour)
         double value;
         std::int32_t rounded;
     };
-    for (const Case& c : {Case{12.5, 12}, {13.5, 14}, {-1.5, -2}, {-2.5, -2}, {0.5, 0}, {1.5, 2},
-                          {2.4999, 2}, {-0.4, 0}, {120.0, 120}, {1e12, 2147483647}, {-1e12, -2147483647 - 1}})
+    for (const Case& c : {Case{12.5, 12},
+                          {13.5, 14},
+                          {-1.5, -2},
+                          {-2.5, -2},
+                          {0.5, 0},
+                          {1.5, 2},
+                          {2.4999, 2},
+                          {-0.4, 0},
+                          {120.0, 120},
+                          {1e12, 2147483647},
+                          {-1e12, -2147483647 - 1}})
         EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
 }
 

@@ -1,10 +1,10 @@
 // The bulletin-board screen: the own board, the call with its refusals and
 // its terminal show in virtual time, and what the player does on the board:
 // messages, uploads that raise the board status, downloads.
+#include "screens/bbs.h"
 #include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "platform/timer.h"
-#include "screens/bbs.h"
 #include "screens/main_window.h"
 #include "testkit/test_game.h"
 #include "widgets/gauge.h"
@@ -21,13 +21,12 @@
 namespace bp {
 namespace {
 
-constexpr long long kTick = 100;              // the dial show's tick
+constexpr long long kTick = 100;                  // the dial show's tick
 constexpr long long kTransfer = 1000 + 100 * 69;  // the longest transfer, its first tick included
 
 const QString kBoardDown =
     QStringLiteral("BBS временно не работает, в связи с генеральной чисткой барахла из каталога Upload");
-const QString kNoDialTone =
-    QStringLiteral("Нет тонового сигнала в телефонной линии, попробуйте сконнектиться еще раз");
+const QString kNoDialTone = QStringLiteral("Нет тонового сигнала в телефонной линии, попробуйте сконнектиться еще раз");
 const QString kCutOff = QStringLiteral("За неуплату телефонных счетов, вам отключили телефон");
 const QString kFriendly = QStringLiteral("Хороший денек для коннекта, не так ли ?");
 const QString kQuestion = QStringLiteral("Что вы хотите сделать на BBS ?");
@@ -226,10 +225,8 @@ TEST_F(Bbs, TheCallsRefusalsComeInTheirOrder)
         bool calls;
     };
     const Case cases[] = {
-        {{2}, kBoardDown, false, false},
-        {{0, 15}, kNoDialTone, false, false},
-        {{0, 0, 7}, kCutOff, true, false},
-        {{0, 0, 0, 30}, kFriendly, false, true},
+        {{2}, kBoardDown, false, false},        {{0, 15}, kNoDialTone, false, false},
+        {{0, 0, 7}, kCutOff, true, false},      {{0, 0, 0, 30}, kFriendly, false, true},
         {{0, 0, 0, 0}, QString(), false, true},
     };
     equip();
@@ -357,7 +354,8 @@ TEST_F(Bbs, TheConnectTickIsDrawnByTheHourAndAnEarlyOneConnectsAFreeLineSooner)
         Integer hour;
         std::int32_t spread;
     };
-    const Case cases[] = {{0, 60}, {2, 60}, {3, 10}, {7, 10}, {8, 40}, {15, 40}, {16, 50}, {19, 50}, {20, 90}, {23, 90}};
+    const Case cases[] = {{0, 60},  {2, 60},  {3, 10},  {7, 10},  {8, 40},
+                          {15, 40}, {16, 50}, {19, 50}, {20, 90}, {23, 90}};
     equip();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hour);
@@ -477,11 +475,10 @@ TEST_F(Bbs, TransfersMoveMegabytesByTheModemAndAtLeastOne)
         Integer amount;
     };
     const Case cases[] = {
-        {modem::Bps19200, false, 0, 0, 1},    {modem::Bps19200, true, 0, 0, 1},
-        {modem::Bps36600, false, 4, 0, 1},    {modem::Bps36600, false, 4, 3, 3},
-        {modem::Bps36600, true, 3, 2, 2},     {modem::Bps115200, false, 8, 7, 7},
-        {modem::Bps115200, true, 6, 0, 1},    {modem::Bps115200, true, 6, 5, 5},
-        {modem::Mbps2_048, false, 16, 15, 15}, {modem::Mbps2_048, true, 12, 11, 11},
+        {modem::Bps19200, false, 0, 0, 1},    {modem::Bps19200, true, 0, 0, 1},  {modem::Bps36600, false, 4, 0, 1},
+        {modem::Bps36600, false, 4, 3, 3},    {modem::Bps36600, true, 3, 2, 2},  {modem::Bps115200, false, 8, 7, 7},
+        {modem::Bps115200, true, 6, 0, 1},    {modem::Bps115200, true, 6, 5, 5}, {modem::Mbps2_048, false, 16, 15, 15},
+        {modem::Mbps2_048, true, 12, 11, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.modem.toStdString() + (c.upload ? " up" : " down"));

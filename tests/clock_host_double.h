@@ -44,8 +44,8 @@ public:
     QStringList log;
 
     // --- Answers a test sets ----------------------------------------------
-    bool scanShowing = false;    // the antivirus-scan panel of the software screen
-    bool softwareOpen = false;   // the software-installation screen
+    bool scanShowing = false;                                       // the antivirus-scan panel of the software screen
+    bool softwareOpen = false;                                      // the software-installation screen
     QString secondLine = QStringLiteral("Вас повысили в статусе");  // promotion Label2
 
     // --- What a test does inside a dialog (run while it is "open") ---------

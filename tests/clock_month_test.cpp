@@ -19,13 +19,10 @@ TEST_F(GameClock, AutomaticSettlement)
         Integer moneyAfter;
     };
     const Case cases[] = {
-        {"Программист", 930, 1000, 70, 740},
-        {"Безработный", -30, -30, 0, -28},  // round(-1.5) = -2
-        {"Безработный", 250, 250, 0, 238},  // round(12.5) = 12
-        {"Оператор", 245, 250, 5, 223},
-        {"СисАдмин", 250, 270, 20, 196},  // round(13.5) = 14
-        {"Web-Дизайнер", 200, 250, 50, 88},
-        {"Агент ФБР", 1800, 2000, 200, 1300},
+        {"Программист", 930, 1000, 70, 740}, {"Безработный", -30, -30, 0, -28},  // round(-1.5) = -2
+        {"Безработный", 250, 250, 0, 238},                                       // round(12.5) = 12
+        {"Оператор", 245, 250, 5, 223},      {"СисАдмин", 250, 270, 20, 196},    // round(13.5) = 14
+        {"Web-Дизайнер", 200, 250, 50, 88},  {"Агент ФБР", 1800, 2000, 200, 1300},
         {"Сисадмин", 250, 250, 7, 217},  // not a job: the old wage stays
     };
     for (const Case& c : cases) {
@@ -60,7 +57,8 @@ TEST_F(GameClock, BudgetDialogSettlesWhenAutoBudgetIsOff)
         EXPECT_EQ(host.count(QStringLiteral("dialog:budget")), 1);
         EXPECT_EQ(host.count(QStringLiteral("sound:")), soundOn);
         if (soundOn) {
-            EXPECT_EQ(host.indexOf(QStringLiteral("sound:click.wav")) + 1, host.indexOf(QStringLiteral("dialog:budget")));
+            EXPECT_EQ(host.indexOf(QStringLiteral("sound:click.wav")) + 1,
+                      host.indexOf(QStringLiteral("dialog:budget")));
         }
         EXPECT_EQ(s.Money, 500);  // the dialog does the paying
         EXPECT_EQ(s.BudgetMoney, 3);
@@ -163,24 +161,85 @@ TEST_F(GameClock, ExtremeValuesWrapWithoutUndefinedBehaviour)
         std::function<void(GameState&)> arrange;
     };
     const Case cases[] = {
-        {"richest worker's pay", [](GameState& g) { g.Money = kMax; g.Work = job::FbiAgent; g.Hour = 23; }},
-        {"poorest settlement", [](GameState& g) { g.Money = kMin; g.AutoBudget = 1; g.Day = 30; g.Hour = 23; }},
+        {"richest worker's pay",
+         [](GameState& g) {
+             g.Money = kMax;
+             g.Work = job::FbiAgent;
+             g.Hour = 23;
+         }},
+        {"poorest settlement",
+         [](GameState& g) {
+             g.Money = kMin;
+             g.AutoBudget = 1;
+             g.Day = 30;
+             g.Hour = 23;
+         }},
         {"richest settlement, huge old wage",
-         [](GameState& g) { g.Money = kMax; g.AutoBudget = 1; g.Work = QStringLiteral("?"); g.BudgetWage = kMax; g.Day = 30; g.Hour = 23; }},
+         [](GameState& g) {
+             g.Money = kMax;
+             g.AutoBudget = 1;
+             g.Work = QStringLiteral("?");
+             g.BudgetWage = kMax;
+             g.Day = 30;
+             g.Hour = 23;
+         }},
         {"smallest old wage",
-         [](GameState& g) { g.Money = kMin; g.AutoBudget = 1; g.Work = QStringLiteral("?"); g.BudgetWage = kMin; g.Day = 30; g.Hour = 23; }},
+         [](GameState& g) {
+             g.Money = kMin;
+             g.AutoBudget = 1;
+             g.Work = QStringLiteral("?");
+             g.BudgetWage = kMin;
+             g.Day = 30;
+             g.Hour = 23;
+         }},
         {"last hours and an old notice",
-         [](GameState& g) { g.HoursPlayed = kMax - 3; g.MessageShown = 1; g.MessageTime = kMin + 5; }},
+         [](GameState& g) {
+             g.HoursPlayed = kMax - 3;
+             g.MessageShown = 1;
+             g.MessageTime = kMin + 5;
+         }},
         {"mood clock at its end", [](GameState& g) { g.EmocTimer = kMax - 1; }},
         {"hacker with all the points",
-         [](GameState& g) { g.Status = status::Hacker; g.Bonus = kMax; g.HackBonus = kMax; g.Systema = kOs2Warp; }},
-        {"the biggest collection", [](GameState& g) { g.Soft = kMax; g.CD_ROM = QStringLiteral("8xSpeed"); }},
-        {"no odds", [](GameState& g) { g.Anti_Virus = kDateAntivirus; g.VirusOdds = 0; }},
-        {"negative odds", [](GameState& g) { g.Anti_Virus = kHackerAntivirus; g.VirusOdds = -5; }},
-        {"smallest odds", [](GameState& g) { g.Anti_Virus = kDateAntivirus; g.VirusOdds = kMin; }},
+         [](GameState& g) {
+             g.Status = status::Hacker;
+             g.Bonus = kMax;
+             g.HackBonus = kMax;
+             g.Systema = kOs2Warp;
+         }},
+        {"the biggest collection",
+         [](GameState& g) {
+             g.Soft = kMax;
+             g.CD_ROM = QStringLiteral("8xSpeed");
+         }},
+        {"no odds",
+         [](GameState& g) {
+             g.Anti_Virus = kDateAntivirus;
+             g.VirusOdds = 0;
+         }},
+        {"negative odds",
+         [](GameState& g) {
+             g.Anti_Virus = kHackerAntivirus;
+             g.VirusOdds = -5;
+         }},
+        {"smallest odds",
+         [](GameState& g) {
+             g.Anti_Virus = kDateAntivirus;
+             g.VirusOdds = kMin;
+         }},
         {"end of the calendar",
-         [](GameState& g) { g.Hour = kMax; g.Day = kMax; g.Month = kMax; g.Year = kMax; }},
-        {"last day of the last year", [](GameState& g) { g.Day = 30; g.Month = 12; g.Hour = 23; g.Year = kMax; }},
+         [](GameState& g) {
+             g.Hour = kMax;
+             g.Day = kMax;
+             g.Month = kMax;
+             g.Year = kMax;
+         }},
+        {"last day of the last year",
+         [](GameState& g) {
+             g.Day = 30;
+             g.Month = 12;
+             g.Hour = 23;
+             g.Year = kMax;
+         }},
     };
     // Draws that set off every event they can.
     ScriptedRandom eventful;

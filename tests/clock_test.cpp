@@ -39,10 +39,8 @@ TEST_F(GameClock, CalendarRollsOverDaysMonthsAndYears)
         const char* shownDate;
         const char* shownTime;
     };
-    for (const Case& c : {Case{29, 5, 1998, 23, "30.5.1998", "0:00"},
-                          Case{30, 5, 1998, 22, "30.5.1998", "23:00"},
-                          Case{30, 5, 1998, 23, "1.6.1998", "0:00"},
-                          Case{30, 12, 1998, 23, "1.1.1999", "0:00"},
+    for (const Case& c : {Case{29, 5, 1998, 23, "30.5.1998", "0:00"}, Case{30, 5, 1998, 22, "30.5.1998", "23:00"},
+                          Case{30, 5, 1998, 23, "1.6.1998", "0:00"}, Case{30, 12, 1998, 23, "1.1.1999", "0:00"},
                           Case{30, 12, 2003, 12, "30.12.2003", "13:00"}}) {
         s.Day = c.day;
         s.Month = c.month;
@@ -80,18 +78,12 @@ TEST_F(GameClock, DailyPayDependsOnJobAndMood)
         bool moneyShown;
     };
     const Case cases[] = {
-        {"Безработный", "Нормальное", 0, false},
-        {"Оператор", "Отличное", 5, true},
-        {"Оператор", "Плохое", 0, true},
-        {"Оператор", "Скверное", 0, true},
-        {"СисАдмин", "Хорошее", 20, true},
-        {"СисАдмин", "Плохое", 10, true},
-        {"Web-Дизайнер", "Нормальное", 50, true},
-        {"Web-Дизайнер", "Скверное", 45, true},
-        {"Программист", "Нормальное", 70, true},
-        {"Программист", "Плохое", 65, true},
-        {"Агент ФБР", "Отличное", 200, true},
-        {"Агент ФБР", "Скверное", 200, true},
+        {"Безработный", "Нормальное", 0, false},  {"Оператор", "Отличное", 5, true},
+        {"Оператор", "Плохое", 0, true},          {"Оператор", "Скверное", 0, true},
+        {"СисАдмин", "Хорошее", 20, true},        {"СисАдмин", "Плохое", 10, true},
+        {"Web-Дизайнер", "Нормальное", 50, true}, {"Web-Дизайнер", "Скверное", 45, true},
+        {"Программист", "Нормальное", 70, true},  {"Программист", "Плохое", 65, true},
+        {"Агент ФБР", "Отличное", 200, true},     {"Агент ФБР", "Скверное", 200, true},
         {"Сисадмин", "Нормальное", 0, false},  // the status's spelling is not a job
         {"программист", "Нормальное", 0, false},
     };
@@ -186,9 +178,9 @@ TEST_F(GameClock, EachPromotionShowsItsStatusThenTheDialogThenTheCaption)
     EXPECT_EQ(oddsAtDialog, (QList<Integer>{220, 500}));
     EXPECT_EQ(host.entries(QStringLiteral("caption=")),
               (QStringList{QStringLiteral("caption=Программист Вася"), QStringLiteral("caption=Хакер Вася")}));
-    const QStringList expected = {QStringLiteral("Lab_Status=Программист"), QStringLiteral("dialog:promotion"),
+    const QStringList expected = {QStringLiteral("Lab_Status=Программист"),   QStringLiteral("dialog:promotion"),
                                   QStringLiteral("caption=Программист Вася"), QStringLiteral("Lab_Status=Хакер"),
-                                  QStringLiteral("dialog:promotion"), QStringLiteral("caption=Хакер Вася")};
+                                  QStringLiteral("dialog:promotion"),         QStringLiteral("caption=Хакер Вася")};
     QStringList promotionEntries;
     for (const QString& e : host.log)
         if (e.startsWith(QStringLiteral("Lab_Status=")) || e.startsWith(QStringLiteral("dialog:promotion")) ||
@@ -250,9 +242,10 @@ TEST_F(GameClock, StartUpHintsAtTheirHours)
         tick();
         EXPECT_EQ(host.Lab_Mes1, QString::fromUtf8(c.line1));
         EXPECT_EQ(host.Lab_Mes2, QString::fromUtf8(c.line2));
-        EXPECT_EQ(host.entries(QStringLiteral("mes=")),
-                  QStringList{QStringLiteral("mes=%1|%2|unchanged").arg(QString::fromUtf8(c.line1),
-                                                                         QString::fromUtf8(c.line2))});
+        EXPECT_EQ(
+            host.entries(QStringLiteral("mes=")),
+            QStringList{
+                QStringLiteral("mes=%1|%2|unchanged").arg(QString::fromUtf8(c.line1), QString::fromUtf8(c.line2))});
         host.log.clear();
         tick();  // the hour after keeps the hint
         EXPECT_EQ(host.count(QStringLiteral("mes=")), 0);
@@ -279,7 +272,7 @@ TEST_F(GameClock, NoticeClearsTenHoursLaterAndEndsTheHintsForGood)
     EXPECT_EQ(s.MessageTime, 0);
     EXPECT_EQ(s.MessageShown, 1);
     EXPECT_EQ(host.mesColour, MessageColour::Lime);  // clearing keeps the colour
-    tick(150);  // past every hint hour
+    tick(150);                                       // past every hint hour
     EXPECT_EQ(host.entries(QStringLiteral("mes=")),
               (QStringList{QStringLiteral("mes=Вы должны иметь статус|не ниже Юзера|lime"),
                            QStringLiteral("mes=||unchanged")}));
@@ -568,8 +561,7 @@ TEST_F(GameClock, HackersEarnPointsByThemselves)
         Integer gained;
     };
     for (const Case& c : {Case{status::Hacker, {0, 3}, {150, 3, 4}, 3}, Case{status::Hacker, {1}, {150, 3}, 0},
-                          Case{status::FbiAgent, {0, 2}, {150, 3, 4}, 2},
-                          Case{status::Programmer, {}, {150}, 0}}) {
+                          Case{status::FbiAgent, {0, 2}, {150, 3, 4}, 2}, Case{status::Programmer, {}, {150}, 0}}) {
         SCOPED_TRACE(c.status.toStdString());
         s.Status = c.status;
         s.Bonus = 100;

@@ -130,7 +130,9 @@ const std::vector<RunningScreen>& runningScreens()
              p.h.HackerPro = 1;
              openTerminalFor(p, &HackerState::ProTask1);
          },
-         [](Player& p) { dialAndPlay(p, {Apply{1}, Apply{2}, Press{3}}); },  // the gauge runs for 12.5 s
+         [](Player& p) {
+             dialAndPlay(p, {Apply{1}, Apply{2}, Press{3}});
+         },  // the gauge runs for 12.5 s
          [](Player& p) { return p.h.ProDone1 == 1; },
          [](Figures& f) {
              f.Money += 30;
@@ -142,8 +144,7 @@ const std::vector<RunningScreen>& runningScreens()
          [](Player& p) { openTerminalFor(p, &HackerState::Task2); },
          [](Player& p) { dialAndPlay(p, {Apply{1}}); },  // "Банк NMN" wants its masking within 20 s
          [](Player& p) { return p.t.game.form11->Panel2->Caption() == QStringLiteral("Задание успешно провалено"); },
-         [](Figures& f) { f.Money -= 50; },
-         [](Player& p) { p.t.game.form11->Button1->click(); }},
+         [](Figures& f) { f.Money -= 50; }, [](Player& p) { p.t.game.form11->Button1->click(); }},
 
         {"the board's download", QStringLiteral("Form7"), [](Player& p) { p.t.form1.Panel12Click(); },
          [](Player& p) {
@@ -174,8 +175,7 @@ const std::vector<RunningScreen>& runningScreens()
              fun.PaddleWidth = 2;
              fun.ShrinkTicks = 10;
          },
-         [](Player& p) { return !p.t.game.form5->Timer2->Enabled(); },
-         [](Figures& f) { f.Emoc = mood::Normal; },
+         [](Player& p) { return !p.t.game.form5->Timer2->Enabled(); }, [](Figures& f) { f.Emoc = mood::Normal; },
          [](Player& p) { p.t.game.form5->Button4->click(); }},
 
         {"an installation", QStringLiteral("Form4"), [](Player& p) { p.t.form1.Panel10Click(); },
@@ -195,8 +195,7 @@ const std::vector<RunningScreen>& runningScreens()
              p.answers = {{4, 1}, {5, 3}};  // it finds three viruses
              p.t.game.form4->Button11->click();
          },
-         [](Player& p) { return p.t.game.form4->ProgressBar1->isHidden(); },
-         [](Figures& f) { f.Bonus += 3; },
+         [](Player& p) { return p.t.game.form4->ProgressBar1->isHidden(); }, [](Figures& f) { f.Bonus += 3; },
          [](Player& p) {
              p.t.game.form4->Button10->click();
              p.t.game.form4->Button9->click();
@@ -304,9 +303,7 @@ TEST_P(ClockDialogOverARunningScreen, KeepsWhatTheScreenDidMeanwhile)
                 budget.Button1->click();
                 break;
             }
-            case ClockDialog::Promotion:
-                p.t.game.form17->Button1->click();
-                break;
+            case ClockDialog::Promotion: p.t.game.form17->Button1->click(); break;
             case ClockDialog::Attack: {
                 TForm9& virus = *p.t.game.form9;
                 virus.Button1->click();  // "Оставить его": it eats half the software

@@ -1,8 +1,8 @@
 // The entertainment screen: a visit and a sauna for money and mood, and the
 // bat-and-ball game with its paddle following the mouse.
+#include "screens/entertainment.h"
 #include "core/ladders.h"
 #include "platform/timer.h"
-#include "screens/entertainment.h"
 #include "screens/main_window.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
@@ -144,8 +144,8 @@ TEST_F(Entertainment, VisitAndSaunaCostMoneyAndTwoHoursAndSometimesLiftTheMood)
     struct Case {
         const char* what;
         int button;
-        std::vector<int> draws;      // what Random answers, in order
-        std::vector<int> asked;      // the draws' ranges
+        std::vector<int> draws;  // what Random answers, in order
+        std::vector<int> asked;  // the draws' ranges
         Integer money;
         QString emoc;
         Integer bonus;
@@ -455,7 +455,8 @@ TEST_F(Entertainment, ThePaddleFollowsTheMouseAndStaysInTheField)
         EXPECT_EQ(f.MousePrevX, 0);
         EXPECT_EQ(f.MouseLast, QPoint(30, 500));
         EXPECT_EQ(f.MouseDeltaX, 30.0);
-        const std::pair<int, int> moves[] = {{-20, 61}, {5000, 154}, {10, 154}, {-30, 124}, {-9000, 2}, {-1, 2}, {7, 9}};
+        const std::pair<int, int> moves[] = {{-20, 61},  {5000, 154}, {10, 154}, {-30, 124},
+                                             {-9000, 2}, {-1, 2},     {7, 9}};
         for (const auto& [dx, left] : moves) {
             t.platform.cursor.rx() += dx;
             tick();

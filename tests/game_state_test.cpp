@@ -51,8 +51,8 @@ TEST(GameStateStart, FreshGameValues)
     EXPECT_EQ(s.HackBonus, 0);
     EXPECT_EQ(s.HackStatus, QStringLiteral("Не опасный"));
     EXPECT_TRUE(s.PlayerName.isEmpty());
-    for (const QString* slot : {&s.Computer, &s.Memory, &s.HDD, &s.Modem, &s.CD_ROM, &s.SB, &s.Systema,
-                                &s.Anti_Virus, &s.Language, &s.BBS})
+    for (const QString* slot :
+         {&s.Computer, &s.Memory, &s.HDD, &s.Modem, &s.CD_ROM, &s.SB, &s.Systema, &s.Anti_Virus, &s.Language, &s.BBS})
         EXPECT_EQ(*slot, QStringLiteral("Пока нет"));
     EXPECT_EQ(s.Downloaded, 0);
     EXPECT_EQ(s.Uploaded, 0);

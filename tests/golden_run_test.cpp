@@ -87,8 +87,8 @@ TEST(GoldenRun, HalfAYearOfARoutineFromAFixtureSave)
     // The next system and the next tool, each waited for; a scan when there is an antivirus.
     t.platform.onEveryModal(QStringLiteral("Form4"), [&](QDialog& d) {
         auto& sw = static_cast<TForm4&>(d);
-        for (QPushButton* b : {sw.Button1, sw.Button2, sw.Button3, sw.Button4, sw.Button5, sw.Button6, sw.Button7,
-                               sw.Button8}) {
+        for (QPushButton* b :
+             {sw.Button1, sw.Button2, sw.Button3, sw.Button4, sw.Button5, sw.Button6, sw.Button7, sw.Button8}) {
             if (!b->isEnabled()) continue;
             b->click();
             t.advance(3000);

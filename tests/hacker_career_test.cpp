@@ -71,9 +71,8 @@ protected:
     {
         if (professional != 0) t.random.queue(professional - 1);
         hub.Button4->click();
-        terminal.expectVisit(moves, [this] {
-            EXPECT_EQ(terminal.f.Panel2->Caption(), QStringLiteral("Задание успешно выполнено !"));
-        });
+        terminal.expectVisit(
+            moves, [this] { EXPECT_EQ(terminal.f.Panel2->Caption(), QStringLiteral("Задание успешно выполнено !")); });
         hub.Button9->click();
         EXPECT_FALSE(terminal.f.isVisible());
         EXPECT_TRUE(hub.isVisible());
@@ -100,7 +99,7 @@ TEST_F(HackerCareer, FromUserToHackerByBreakingIn)
         // First-level tasks, in their order.
         takeTask({Apply{1}, Apply{2}});  // the firm: the masking program
         EXPECT_EQ(h.ProgMask, 1);
-        takeTask({Apply{1}, Apply{3}, Press{1}});  // bank NMN: 30$
+        takeTask({Apply{1}, Apply{3}, Press{1}});               // bank NMN: 30$
         deal(2, QStringLiteral("Продаю программу для очень"));  // cool masking, open once the bank is done
         leaveSubView();
         takeTask({Apply{1}, Apply{4}, Press{2}});  // US Security: 200$

@@ -15,9 +15,9 @@ TEST_F(Hub, RankFollowsThePointsAtEveryBoundary)
         Integer points;
         const char* rank;
     } cases[] = {
-        {-30, "Средний"},  {0, "Средний"},    {49, "Средний"},  {50, "Высокий"},   {69, "Высокий"},
-        {70, "Крутой"},    {100, "Крутой"},   {101, "Офигенный"}, {130, "Офигенный"}, {131, "Профи"},
-        {180, "Профи"},    {181, "Гуру"},     {5000, "Гуру"},
+        {-30, "Средний"}, {0, "Средний"},  {49, "Средний"},    {50, "Высокий"},    {69, "Высокий"},
+        {70, "Крутой"},   {100, "Крутой"}, {101, "Офигенный"}, {130, "Офигенный"}, {131, "Профи"},
+        {180, "Профи"},   {181, "Гуру"},   {5000, "Гуру"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);
@@ -57,11 +57,11 @@ TEST_F(Hub, OpensOnTheMainViewWithTheWelcomeForACareerNotYetBegun)
         expectMessage(QStringLiteral("Итак начинается ваша карьера хакера"), QStringLiteral("С чего начнем ?"));
         EXPECT_EQ(f.Button1->text(), kLeave);
         EXPECT_EQ(f.Button1->pos(), QPoint(40, 104));
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image1, f.Button1, f.Button2, f.Button3, f.Button4,
-                                                         f.Button8, f.Panel1})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.Image1, f.Button1, f.Button2, f.Button3, f.Button4, f.Button8, f.Panel1})
             EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
         for (QWidget* w : std::initializer_list<QWidget*>{f.Label3, f.Label4, f.Lab_Bonus, f.Lab_Status, f.Panel2,
-                                                         f.Panel4, f.Panel5, f.Panel6, f.Button5, f.Panel3})
+                                                          f.Panel4, f.Panel5, f.Panel6, f.Button5, f.Panel3})
             EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
         EXPECT_FALSE(f.Image1->pictureSize().isEmpty()) << "the picture is missing";
     });
@@ -265,7 +265,10 @@ TEST_F(Hub, TheExchangeWidensWithTheCareer)
         Flag pro;
         Flag bombAndVirus;
         Integer range;
-    } cases[] = {{task::Taken, 0, 0, 2}, {task::Done, 0, 0, 3}, {task::Done, 1, 0, 5}, {task::Done, 1, 1, 6},
+    } cases[] = {{task::Taken, 0, 0, 2},
+                 {task::Done, 0, 0, 3},
+                 {task::Done, 1, 0, 5},
+                 {task::Done, 1, 1, 6},
                  {task::NotOffered, 1, 1, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.range);
@@ -301,8 +304,7 @@ TEST_F(Hub, EachOfferShowsItsThreeLinesAndItsButton)
         {"Продаю программу для взлома пароля", "компьютерной системы. Стоимость", "программы - 30$", "Купить"},
         {"Меняю программу для нелегального", "входа в компьютерные системы на", "программу для взлома паролей",
          "Менять"},
-        {"Продаю программу для очень", "крутой маскировки хакерских атак.", "Стоимость программы - 70$",
-         "Купить"},
+        {"Продаю программу для очень", "крутой маскировки хакерских атак.", "Стоимость программы - 70$", "Купить"},
         {"Продаю файл-бомбу", "Стоимость программы - 40$", "", "Купить"},
         {"Меняю специальный сетевой", "вирус на файл-бомбу", "", "Менять"},
         {"Продаю сетевой антивирус", "Стоимость программы - 70$", "", "Купить"},
@@ -339,39 +341,128 @@ TEST_F(Hub, EveryDealRefusalAndAlreadyOwnedMessage)
         Integer points;
     };
     const Case cases[] = {
-        {"cracker bought with exactly 30", 0, 30, {}, "Вы купили эту программу за 30$",
-         "Может взломаем какой-нибудь банк ? :)", 1, 30, 1},
-        {"cracker bought with plenty", 0, 75, {}, "Вы купили эту программу за 30$",
-         "Может взломаем какой-нибудь банк ? :)", 1, 30, 1},
+        {"cracker bought with exactly 30",
+         0,
+         30,
+         {},
+         "Вы купили эту программу за 30$",
+         "Может взломаем какой-нибудь банк ? :)",
+         1,
+         30,
+         1},
+        {"cracker bought with plenty",
+         0,
+         75,
+         {},
+         "Вы купили эту программу за 30$",
+         "Может взломаем какой-нибудь банк ? :)",
+         1,
+         30,
+         1},
         {"cracker with 29", 0, 29, {}, "У вас нет денег даже на такую", "дешевую программу ! :)", 0, 0, 0},
         {"cracker owned", 0, 500, {1}, "У вас уже есть есть эта программа", "Не жирно ли будет ? :)", 0, 0, 0},
-        {"cracker owned and short of cash", 0, 29, {1}, "У вас нет денег даже на такую", "дешевую программу ! :)",
-         0, 0, 0},
-        {"access for the cracker", 1, 0, {1}, "Вы приобрели эту программу в обмен", "на программу взлома паролей",
-         2, 0, 1},
-        {"access without a cracker", 1, 500, {}, "У вас нет программы для взлома", "паролей. Обмен не состоится ",
-         0, 0, 0},
+        {"cracker owned and short of cash",
+         0,
+         29,
+         {1},
+         "У вас нет денег даже на такую",
+         "дешевую программу ! :)",
+         0,
+         0,
+         0},
+        {"access for the cracker",
+         1,
+         0,
+         {1},
+         "Вы приобрели эту программу в обмен",
+         "на программу взлома паролей",
+         2,
+         0,
+         1},
+        {"access without a cracker",
+         1,
+         500,
+         {},
+         "У вас нет программы для взлома",
+         "паролей. Обмен не состоится ",
+         0,
+         0,
+         0},
         {"access owned", 1, 0, {1, 2}, "У вас уже есть есть эта программа", "Не жирно ли будет ? :)", 0, 0, 0},
-        {"cool masking with exactly 70", 2, 70, {1, 2, 3}, "Вы купили эту программу за 70$",
-         "Эта прога нужна для крутой защиты", 4, 70, 2},
-        {"cool masking with 69", 2, 69, {1, 2, 3}, "У вас нет денег даже на такую", "дешевую программу ! :)", 0, 0,
+        {"cool masking with exactly 70",
+         2,
+         70,
+         {1, 2, 3},
+         "Вы купили эту программу за 70$",
+         "Эта прога нужна для крутой защиты",
+         4,
+         70,
+         2},
+        {"cool masking with 69", 2, 69, {1, 2, 3}, "У вас нет денег даже на такую", "дешевую программу ! :)", 0, 0, 0},
+        {"cool masking owned",
+         2,
+         70,
+         {1, 2, 3, 4},
+         "У вас уже есть есть эта программа",
+         "Не жирно ли будет ? :)",
+         0,
+         0,
          0},
-        {"cool masking owned", 2, 70, {1, 2, 3, 4}, "У вас уже есть есть эта программа", "Не жирно ли будет ? :)",
-         0, 0, 0},
-        {"file-bomb with exactly 40", 3, 40, {1, 2, 3, 4}, "Вы купили эту программу за 40$",
-         "Ее назначение думаю понятно", 5, 40, 3},
-        {"file-bomb with 39", 3, 39, {1, 2, 3, 4}, "У вас нет денег даже на такую", "дешевую программу ! :)", 0, 0,
+        {"file-bomb with exactly 40",
+         3,
+         40,
+         {1, 2, 3, 4},
+         "Вы купили эту программу за 40$",
+         "Ее назначение думаю понятно",
+         5,
+         40,
+         3},
+        {"file-bomb with 39", 3, 39, {1, 2, 3, 4}, "У вас нет денег даже на такую", "дешевую программу ! :)", 0, 0, 0},
+        {"file-bomb owned and short of cash",
+         3,
+         39,
+         {1, 2, 3, 4, 5},
+         "У вас нет денег даже на такую",
+         "дешевую программу ! :)",
+         0,
+         0,
          0},
-        {"file-bomb owned and short of cash", 3, 39, {1, 2, 3, 4, 5}, "У вас нет денег даже на такую",
-         "дешевую программу ! :)", 0, 0, 0},
-        {"network virus for the file-bomb", 4, 0, {1, 2, 3, 4, 5}, "Вы выменяли эту эту программу",
-         "в обмен на файл-бомбу", 6, 0, 5},
-        {"network virus without a file-bomb", 4, 500, {1, 2, 3, 4}, "У вас нет файл-бомбы", "Обмен не состоится ",
-         0, 0, 0},
-        {"network antivirus with exactly 70", 5, 70, {1, 2, 3, 4, 5, 6}, "Вы купили эту программу за 70$",
-         "Ее назначение думаю понятно :)", 7, 70, 10},
-        {"network antivirus with 69", 5, 69, {1, 2, 3, 4, 5, 6}, "У вас нет денег даже на такую",
-         "дешевую программу ! :)", 0, 0, 0},
+        {"network virus for the file-bomb",
+         4,
+         0,
+         {1, 2, 3, 4, 5},
+         "Вы выменяли эту эту программу",
+         "в обмен на файл-бомбу",
+         6,
+         0,
+         5},
+        {"network virus without a file-bomb",
+         4,
+         500,
+         {1, 2, 3, 4},
+         "У вас нет файл-бомбы",
+         "Обмен не состоится ",
+         0,
+         0,
+         0},
+        {"network antivirus with exactly 70",
+         5,
+         70,
+         {1, 2, 3, 4, 5, 6},
+         "Вы купили эту программу за 70$",
+         "Ее назначение думаю понятно :)",
+         7,
+         70,
+         10},
+        {"network antivirus with 69",
+         5,
+         69,
+         {1, 2, 3, 4, 5, 6},
+         "У вас нет денег даже на такую",
+         "дешевую программу ! :)",
+         0,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -445,10 +536,16 @@ TEST_F(Hub, OwnedProgramsAreAlwaysAnUnbrokenRunFromTheFirst)
     t.random.fallback = [&](std::int32_t n) { return player.next(n); };
     const std::function<void()> stages[] = {
         [] {},
-        [&] { h.Task1 = task::Done; h.ProgMask = 1; },  // first-level task 1 downloads the masking program
+        [&] {
+            h.Task1 = task::Done;
+            h.ProgMask = 1;
+        },  // first-level task 1 downloads the masking program
         [&] { h.Task2 = task::Done; },
         [&] { h.Task3 = task::Done; },
-        [&] { h.Task4 = task::Done; h.HackerPro = 1; },
+        [&] {
+            h.Task4 = task::Done;
+            h.HackerPro = 1;
+        },
     };
     const int needed[] = {0, 2, 3, 4, 4};  // what each break-in needs before it can succeed
     // A visit to the exchange with 100$: a few random presses of "Купить" and "Дальше...".
@@ -539,7 +636,8 @@ TEST_F(Hub, FirstLevelTasksAreOfferedInOrderAndAFailedOneAgain)
             EXPECT_EQ(t.random.draws, draws);
             expectMessage(QStringLiteral("Что взламывать то будем ?"), QStringLiteral("Сделайте ваш выбор ! "));
             EXPECT_EQ(f.Label8->Caption(), QString::fromUtf8(c.line1));
-            EXPECT_EQ(f.Caption(), c.offered == 0 ? QStringLiteral("Хакерство") : QString::fromUtf8(captions[c.offered]));
+            EXPECT_EQ(f.Caption(),
+                      c.offered == 0 ? QStringLiteral("Хакерство") : QString::fromUtf8(captions[c.offered]));
             const std::array<Integer, 4> after{h.Task1, h.Task2, h.Task3, h.Task4};
             std::array<Integer, 4> expected = c.before;
             if (c.offered != 0) expected[static_cast<std::size_t>(c.offered - 1)] = task::Taken;
@@ -572,8 +670,8 @@ TEST_F(Hub, ProfessionalTasksAreDrawnAtRandomAndADoneOneSaysSo)
             EXPECT_EQ(f.Label8->Caption(), QString::fromUtf8(lines[draw][0]));
             EXPECT_EQ(f.Label9->Caption(), QString::fromUtf8(lines[draw][1]));
             EXPECT_EQ(f.Label10->Caption(), QString::fromUtf8(lines[draw][2]));
-            EXPECT_EQ(f.Caption(), draw == 2 ? QStringLiteral("Это задание выполнено")
-                                             : QStringLiteral("Профессиональные задания"));
+            EXPECT_EQ(f.Caption(),
+                      draw == 2 ? QStringLiteral("Это задание выполнено") : QStringLiteral("Профессиональные задания"));
             f.Button1->click();
             EXPECT_EQ(f.Caption(), QStringLiteral("Хакерство"));
         }

@@ -1,9 +1,9 @@
 // The hardware shop: six ladders of parts, what each purchase costs, earns,
 // says and does to its button, the offers shown on hovering, and the shop's
 // captions on every activation.
+#include "screens/hardware_shop.h"
 #include "core/hardware_ladders.h"
 #include "screens/about.h"
-#include "screens/hardware_shop.h"
 #include "screens/main_window.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
@@ -11,9 +11,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace bp {
 namespace {
@@ -70,44 +70,50 @@ void PrintTo(const Ladder& ladder, std::ostream* out)
 }
 
 const Ladder kLadders[] = {
-    {"processor", HardwarePart::Computer, &TForm3::Button2, &GameState::Computer, &TForm1::Lab_Computer,
+    {"processor",
+     HardwarePart::Computer,
+     &TForm3::Button2,
+     &GameState::Computer,
+     &TForm1::Lab_Computer,
      "Upgrade компьютера",
      {
          {"Пока нет", "Pentium 100", 132, 4, "Вы купили новый", "Pentium 100", "и заплатили 132$", Upgrade,
           "Сейчас можно купить", "Pentium 100 за 132$"},
          {"Pentium 100", "Pentium 133", 22, 1, "Вы заменили процессор", "на Pentium 133", "и заплатили 22$", Stays,
           "Сейчас можно купить", "Pentium 133 за 22$"},
-         {"Pentium 133", "Pentium 166", 27, 1, "Вы заменили процессор", "на Pentium 166", "и заплатили 27$",
-          Disables, "Сейчас можно купить", "Pentium 166 за 27$"},
-         {"Pentium 166", "Pentium 200MMX", 264, 1, "Вы купили новый", "Pentium 200MMX", "и заплатили 264$",
-          Disables, "Сейчас можно купить", "Pentium 200MMX за 264$"},
-         {"Pentium 200MMX", "Pentium 233MMX", 42, 1, "Вы заменили процессор", "на Pentium 233MMX",
-          "и заплатили 42$", Disables, "Сейчас можно купить", "Pentium 233MMX за 42$"},
+         {"Pentium 133", "Pentium 166", 27, 1, "Вы заменили процессор", "на Pentium 166", "и заплатили 27$", Disables,
+          "Сейчас можно купить", "Pentium 166 за 27$"},
+         {"Pentium 166", "Pentium 200MMX", 264, 1, "Вы купили новый", "Pentium 200MMX", "и заплатили 264$", Disables,
+          "Сейчас можно купить", "Pentium 200MMX за 264$"},
+         {"Pentium 200MMX", "Pentium 233MMX", 42, 1, "Вы заменили процессор", "на Pentium 233MMX", "и заплатили 42$",
+          Disables, "Сейчас можно купить", "Pentium 233MMX за 42$"},
          {"Pentium 233MMX", "PentiumII 300 Celeron", 319, 1, "Вы купили новый", "PentiumII 300 Celeron",
           "и заплатили 319$", Disables, "Сейчас можно купить", "PentiumII 300 Celeron за 319$"},
-         {"PentiumII 300 Celeron", "PentiumII 333 Celeron", 65, 1, "Вы заменили процессор",
-          "на PentiumII 333 Celeron", "и заплатили 65$", Disables, "Сейчас можно купить",
-          "PentiumII 333 Celeron за 65$"},
-         {"PentiumII 333 Celeron", "PentiumII 366 Celeron", 80, 1, "Вы заменили процессор",
-          "на PentiumII 366 Celeron", "и заплатили 80$", Disables, "Сейчас можно купить",
-          "PentiumII 366 Celeron за 80$"},
-         {"PentiumII 366 Celeron", "PentiumII 400 Celeron", 119, 1, "Вы заменили процессор",
-          "на PentiumII 400 Celeron", "и заплатили 119$", Disables, "Сейчас можно купить",
-          "PentiumII 400 Celeron за 119$"},
+         {"PentiumII 300 Celeron", "PentiumII 333 Celeron", 65, 1, "Вы заменили процессор", "на PentiumII 333 Celeron",
+          "и заплатили 65$", Disables, "Сейчас можно купить", "PentiumII 333 Celeron за 65$"},
+         {"PentiumII 333 Celeron", "PentiumII 366 Celeron", 80, 1, "Вы заменили процессор", "на PentiumII 366 Celeron",
+          "и заплатили 80$", Disables, "Сейчас можно купить", "PentiumII 366 Celeron за 80$"},
+         {"PentiumII 366 Celeron", "PentiumII 400 Celeron", 119, 1, "Вы заменили процессор", "на PentiumII 400 Celeron",
+          "и заплатили 119$", Disables, "Сейчас можно купить", "PentiumII 400 Celeron за 119$"},
          {"PentiumII 400 Celeron", "PentiumII 333", 559, 1, "Вы купили новый", "PentiumII 333", "и заплатили 559$",
           Disables, "Сейчас можно купить", "PentiumII 333 за 559$"},
-         {"PentiumII 333", "PentiumII 350", 129, 1, "Вы заменили процессор", "на PentiumII 350",
-          "и заплатили 129$", Disables, "Сейчас можно купить", "PentiumII 350 за 129$"},
-         {"PentiumII 350", "PentiumII 400", 269, 1, "Вы заменили процессор", "на PentiumII 400",
-          "и заплатили 269$", Disables, "Сейчас можно купить", "PentiumII 400 за 269$"},
-         {"PentiumII 400", "PentiumIII 450", 949, 1, "Вы купили новый", "PentiumIII 450", "и заплатили 949$",
-          Disables, "Сейчас можно купить", "PentiumIII 450 за 949$"},
-         {"PentiumIII 450", "PentiumIII 500", 550, 1, "Вы заменили процессор", "на PentiumIII 500",
-          "и заплатили 550$", Disables, "Сейчас можно купить", "PentiumIII 500 за 550$"},
-         {"PentiumIII 500", "PentiumII 450 XEON", 1769, 1, "Вы купили новый", "PentiumII 450 XEON",
-          "и заплатили 1769$", Disables, "Сейчас можно купить", "PentiumII 450 XEON за 1769$"},
+         {"PentiumII 333", "PentiumII 350", 129, 1, "Вы заменили процессор", "на PentiumII 350", "и заплатили 129$",
+          Disables, "Сейчас можно купить", "PentiumII 350 за 129$"},
+         {"PentiumII 350", "PentiumII 400", 269, 1, "Вы заменили процессор", "на PentiumII 400", "и заплатили 269$",
+          Disables, "Сейчас можно купить", "PentiumII 400 за 269$"},
+         {"PentiumII 400", "PentiumIII 450", 949, 1, "Вы купили новый", "PentiumIII 450", "и заплатили 949$", Disables,
+          "Сейчас можно купить", "PentiumIII 450 за 949$"},
+         {"PentiumIII 450", "PentiumIII 500", 550, 1, "Вы заменили процессор", "на PentiumIII 500", "и заплатили 550$",
+          Disables, "Сейчас можно купить", "PentiumIII 500 за 550$"},
+         {"PentiumIII 500", "PentiumII 450 XEON", 1769, 1, "Вы купили новый", "PentiumII 450 XEON", "и заплатили 1769$",
+          Disables, "Сейчас можно купить", "PentiumII 450 XEON за 1769$"},
      }},
-    {"memory", HardwarePart::Memory, &TForm3::Button3, &GameState::Memory, &TForm1::Lab_Memory, "Upgrade памяти",
+    {"memory",
+     HardwarePart::Memory,
+     &TForm3::Button3,
+     &GameState::Memory,
+     &TForm1::Lab_Memory,
+     "Upgrade памяти",
      {
          {"Пока нет", "8Mb", 29, 3, "Вы купили 8Mb RAM", "Теперь у Вас 8Mb", "оперативной памяти", Upgrade,
           "Сейчас можно купить", "8Mb памяти за 29$"},
@@ -123,10 +129,15 @@ const Ladder kLadders[] = {
           "Доступен upgrade", "до 256Mb за 225$"},
          {"256Mb", "512Mb", 455, 1, "Вы купили 256Mb RAM", "Теперь у вас 512Mb", "оперативной памяти", Disables,
           "Доступен upgrade", "до 512Mb за 455$"},
-         {"512Mb", "1024Mb", 910, 1, "Вы купили 2x256Mb RAM", "Теперь у вас 1024Mb", "оперативной памяти",
-          Disables, "Доступен upgrade", "до 1024Mb за 910$"},
+         {"512Mb", "1024Mb", 910, 1, "Вы купили 2x256Mb RAM", "Теперь у вас 1024Mb", "оперативной памяти", Disables,
+          "Доступен upgrade", "до 1024Mb за 910$"},
      }},
-    {"hard disk", HardwarePart::HDD, &TForm3::Button4, &GameState::HDD, &TForm1::Lab_HDD, "Upgrade винта",
+    {"hard disk",
+     HardwarePart::HDD,
+     &TForm3::Button4,
+     &GameState::HDD,
+     &TForm1::Lab_HDD,
+     "Upgrade винта",
      {
          {"Пока нет", "2.1Gb", 70, 2, "Вы купили винт на", "2.1Gb, поздравляем", "Вас с покупкой !", Upgrade,
           "Сейчас можно купить", "винт на 2.1Gb за 70$"},
@@ -137,34 +148,49 @@ const Ladder kLadders[] = {
          {"SCSI 9.1Gb", "SCSI 2x9.1Gb", 430, 1, "Вы купили SCIS винт на", "9.1Gb, поздравляем", "вас с покупкой !",
           Disables, "Доступен upgrade", "до SCSI 2x9.1Gb за 430$"},
      }},
-    {"modem", HardwarePart::Modem, &TForm3::Button5, &GameState::Modem, &TForm1::Lab_Modem, "Upgrade модема",
+    {"modem",
+     HardwarePart::Modem,
+     &TForm3::Button5,
+     &GameState::Modem,
+     &TForm1::Lab_Modem,
+     "Upgrade модема",
      {
-         {"Пока нет", "19200bps", 29, 2, "Вы купили модем на", "19200bps, поздравляем", "Вас с покупкой !",
-          Upgrade, "Можно купить модем", "на 19200bps за 29$"},
+         {"Пока нет", "19200bps", 29, 2, "Вы купили модем на", "19200bps, поздравляем", "Вас с покупкой !", Upgrade,
+          "Можно купить модем", "на 19200bps за 29$"},
          {"19200bps", "36600bps", 60, 1, "Вы купили модем на", "36600bps, поздравляем", "Вас с покупкой !", Stays,
           "Доступен upgrade", "до 36600bps за 60$"},
-         {"36600bps", "115200bps", 180, 1, "Вы купили модем на", "115200bps, поздравляем", "Вас с покупкой !",
-          Disables, "Доступен upgrade", "до 115200bps за 180$"},
+         {"36600bps", "115200bps", 180, 1, "Вы купили модем на", "115200bps, поздравляем", "Вас с покупкой !", Disables,
+          "Доступен upgrade", "до 115200bps за 180$"},
          {"115200bps", "2.048Mbps", 1510, 1, "Вы купили модем на", "2.048Mbps, поздравляем", "Вас с покупкой !",
           Disables, "Доступен upgrade", "до 2.048Mbps за 1510$"},
      }},
-    {"CD-ROM", HardwarePart::CD_ROM, &TForm3::Button6, &GameState::CD_ROM, &TForm1::Lab_CD_ROM, "Upgrade CD-ROM",
+    {"CD-ROM",
+     HardwarePart::CD_ROM,
+     &TForm3::Button6,
+     &GameState::CD_ROM,
+     &TForm1::Lab_CD_ROM,
+     "Upgrade CD-ROM",
      {
          {"Пока нет", "8xSpeed", 29, 1, "Вы купили CD-ROM", "8xSpeed, поздравля-", "ем Вас с покупкой !", Upgrade,
           "Доступен CD-ROM", "8xSpeed за 29$"},
          {"8xSpeed", "16xSpeed", 49, 1, "Вы купили CD-ROM", "16xSpeed, поздравля-", "ем Вас с покупкой !", Stays,
           "Доступен upgrade", "до 16xSpeed за 49$"},
-         {"16xSpeed", "32xSpeed", 62, 1, "Вы купили CD-ROM", "32xSpeed, поздравля-", "ем Вас с покупкой !",
-          Disables, "Доступен upgrade", "до 32xSpeed за 62$"},
-         {"32xSpeed", "SCSI 40xSpeed", 110, 1, "Вы купили SCSI CD-ROM", "40xSpeed, поздравля-",
-          "ем Вас с покупкой !", Disables, "Доступен upgrade", "до SCSI 40xSpeed за 110$"},
-         {"SCSI 40xSpeed", "SCIS 40xSpeed + CD-RW", 395, 1, "Вы купили SCSI CD-RW", ", поздравляем Вас",
-          "с покупкой !", Disables, "Доступен CD-RW", "SCSI за 395$"},
+         {"16xSpeed", "32xSpeed", 62, 1, "Вы купили CD-ROM", "32xSpeed, поздравля-", "ем Вас с покупкой !", Disables,
+          "Доступен upgrade", "до 32xSpeed за 62$"},
+         {"32xSpeed", "SCSI 40xSpeed", 110, 1, "Вы купили SCSI CD-ROM", "40xSpeed, поздравля-", "ем Вас с покупкой !",
+          Disables, "Доступен upgrade", "до SCSI 40xSpeed за 110$"},
+         {"SCSI 40xSpeed", "SCIS 40xSpeed + CD-RW", 395, 1, "Вы купили SCSI CD-RW", ", поздравляем Вас", "с покупкой !",
+          Disables, "Доступен CD-RW", "SCSI за 395$"},
      }},
-    {"sound card", HardwarePart::SB, &TForm3::Button7, &GameState::SB, &TForm1::Lab_SB, nullptr,
+    {"sound card",
+     HardwarePart::SB,
+     &TForm3::Button7,
+     &GameState::SB,
+     &TForm1::Lab_SB,
+     nullptr,
      {
-         {"Пока нет", "SB 16", 25, 3, "Вы купили новый", "SoundBlaster 16", "за 25 $!", Disables,
-          "Вы можете купить", "SoundBlaster 16 за 25$"},
+         {"Пока нет", "SB 16", 25, 3, "Вы купили новый", "SoundBlaster 16", "за 25 $!", Disables, "Вы можете купить",
+          "SoundBlaster 16 за 25$"},
          {"SB 16", "SB 32", 30, 3, "Вы купили новый", "SoundBlaster 32", "за 30 $!", Disables, "Вы можете купить",
           "SoundBlaster 32 за 30$"},
          {"SB 32", "SB AWE64 Gold", 40, 3, "Вы купили новый", "SoundBlaster AWE64", "Gold за 40 $!", Disables,
@@ -384,16 +410,17 @@ TEST_F(Shop, FirstComputerThenBackAndAgain)
     t.enterName();
     const QString points = t.form1.Lab_Bonus->Caption();
     t.expectModal(QStringLiteral("Form3"), [&](QDialog& d) {
-        EXPECT_EQ(messageLines(shop), QStringList({QStringLiteral("Вы хотите обновить"),
-                                                   QStringLiteral("Или купить новый"), QStringLiteral("Нет проблем !")}));
+        EXPECT_EQ(messageLines(shop),
+                  QStringList({QStringLiteral("Вы хотите обновить"), QStringLiteral("Или купить новый"),
+                               QStringLiteral("Нет проблем !")}));
         EXPECT_EQ(hintLines(shop), QStringList({QString(), QString()}));
         struct Step {
             const char* computer;
             Integer money, bonus;
             bool enabled;
         };
-        for (const Step& step : {Step{"Pentium 100", 118, 4, true}, Step{"Pentium 133", 96, 5, true},
-                                 Step{"Pentium 166", 69, 6, false}}) {
+        for (const Step& step :
+             {Step{"Pentium 100", 118, 4, true}, Step{"Pentium 133", 96, 5, true}, Step{"Pentium 166", 69, 6, false}}) {
             shop.Button2->click();
             EXPECT_EQ(s.Computer, q(step.computer));
             EXPECT_EQ(s.Money, step.money);
@@ -429,7 +456,7 @@ TEST_F(Shop, FirstComputerThenBackAndAgain)
 // computer is bought, "Вернуться", and the search closes behind the shop.
 TEST_F(Shop, ReachedThroughTheOfferSearch)
 {
-    t.advance(6000);  // the unseen search of start-up is over
+    t.advance(6000);         // the unseen search of start-up is over
     t.random.queue({0, 0});  // the shortest search, and it finds something
     t.expectModal(QStringLiteral("Form15"), [&](QDialog&) { t.advance(3000); });
     t.expectModal(QStringLiteral("Form3"), [&](QDialog&) {

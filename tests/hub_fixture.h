@@ -75,8 +75,7 @@ protected:
 
     std::array<int, 6> boardTops() const
     {
-        return {f.Lab_Mes1->y(), f.Lab_Mes2->y(), f.Lab_Mes3->y(),
-                f.Lab_Mes4->y(), f.Lab_Mes5->y(), f.Lab_Mes6->y()};
+        return {f.Lab_Mes1->y(), f.Lab_Mes2->y(), f.Lab_Mes3->y(), f.Lab_Mes4->y(), f.Lab_Mes5->y(), f.Lab_Mes6->y()};
     }
 
     // The positions owned form an unbroken run from the first.

@@ -68,15 +68,15 @@ protected:
 
     bool labelsShown() const
     {
-        for (Label* l : {card.Label1, card.Label2, card.Label3, card.Label4, card.Label5, card.Label6, card.Label7,
-                         card.Label8})
+        for (Label* l :
+             {card.Label1, card.Label2, card.Label3, card.Label4, card.Label5, card.Label6, card.Label7, card.Label8})
             if (l->isHidden()) return false;
         return true;
     }
     bool labelsHidden() const
     {
-        for (Label* l : {card.Label1, card.Label2, card.Label3, card.Label4, card.Label5, card.Label6, card.Label7,
-                         card.Label8})
+        for (Label* l :
+             {card.Label1, card.Label2, card.Label3, card.Label4, card.Label5, card.Label6, card.Label7, card.Label8})
             if (!l->isHidden()) return false;
         return true;
     }
@@ -174,15 +174,16 @@ TEST_F(InfoCard, AClickAnywhereClosesItAtAnyPointOfTheAnimation)
         const char* where;
         int ticks;
     };
-    for (const Case& c : {Case{"card", 0}, Case{"card", 10}, Case{"frame", 10}, Case{"frame", 30},
-                          Case{"label", 44}, Case{"frame", 50}, Case{"card", 50}}) {
+    for (const Case& c : {Case{"card", 0}, Case{"card", 10}, Case{"frame", 10}, Case{"frame", 30}, Case{"label", 44},
+                          Case{"frame", 50}, Case{"card", 50}}) {
         SCOPED_TRACE(std::string(c.where) + " after " + std::to_string(c.ticks));
         openCard([&] {
             t.advance(c.ticks * kTick);
             ASSERT_TRUE(card.isVisible());
             const std::string where = c.where;
-            click(where == "card" ? static_cast<QWidget*>(&card)
-                                  : where == "frame" ? static_cast<QWidget*>(card.GroupBox1) : card.Label1);
+            click(where == "card"    ? static_cast<QWidget*>(&card)
+                  : where == "frame" ? static_cast<QWidget*>(card.GroupBox1)
+                                     : card.Label1);
             EXPECT_FALSE(card.isVisible());
         });
     }
@@ -323,8 +324,9 @@ TEST(TextDialogs, MenuOpensThemAndCloseClosesThem)
         QPushButton* close;
         void (TForm1::*open)();
     };
-    for (const Case& c : {Case{"Form12", t.game.form12, t.game.form12->Memo1, t.game.form12->Button1, &TForm1::N10Click},
-                          Case{"Form13", t.game.form13, t.game.form13->Memo1, t.game.form13->Button1, &TForm1::N9Click}}) {
+    for (const Case& c :
+         {Case{"Form12", t.game.form12, t.game.form12->Memo1, t.game.form12->Button1, &TForm1::N10Click},
+          Case{"Form13", t.game.form13, t.game.form13->Memo1, t.game.form13->Button1, &TForm1::N9Click}}) {
         SCOPED_TRACE(str(c.name));
         t.media.clear();
         t.expectModal(c.name, [&](QDialog&) {
@@ -389,15 +391,29 @@ void expectInOrder(const QString& text, const QStringList& parts)
 TEST(TextDialogs, TextsHoldTheirPartsInOrder)
 {
     TestGame t;
-    expectInOrder(t.game.form12->Memo1->toPlainText(),
-                  {"Nerovox: The Computer Game!", "от 13.03.1999", "\"Битоплав\"", "бесплатно",
-                   "\nИгра требует Win95/98/NT\n", "1999"});
-    expectInOrder(t.game.form13->Memo1->toPlainText(),
-                  {"Nerovox: The Computer Game!", "<Описание игры>", "1999", "\nПРЕДИСЛОВИЕ:\n", "The Nerovox",
-                   "\nОПИСАНИЕ ОСНОВНЫХ РАЗДЕЛОВ ИГРЫ:\n", "\n<Компьютерные дела>\n", "\n<Установка программ>\n",
-                   "Visual Basic", "Windows 95", "Антивирус", "\n<Хакерство>\n", "Юзер", "\n<Работа с BBS>\n",
-                   "KervBBS", "\n<Поиск работы>\n", "15 числа", "\n<Развлечения>\n", "\nНЕКОТОРЫЕ МОМЕНТЫ ИГРЫ\n",
-                   "антивирус", "\nОписание от 13.03.1999"});
+    expectInOrder(t.game.form12->Memo1->toPlainText(), {"Nerovox: The Computer Game!", "от 13.03.1999", "\"Битоплав\"",
+                                                        "бесплатно", "\nИгра требует Win95/98/NT\n", "1999"});
+    expectInOrder(t.game.form13->Memo1->toPlainText(), {"Nerovox: The Computer Game!",
+                                                        "<Описание игры>",
+                                                        "1999",
+                                                        "\nПРЕДИСЛОВИЕ:\n",
+                                                        "The Nerovox",
+                                                        "\nОПИСАНИЕ ОСНОВНЫХ РАЗДЕЛОВ ИГРЫ:\n",
+                                                        "\n<Компьютерные дела>\n",
+                                                        "\n<Установка программ>\n",
+                                                        "Visual Basic",
+                                                        "Windows 95",
+                                                        "Антивирус",
+                                                        "\n<Хакерство>\n",
+                                                        "Юзер",
+                                                        "\n<Работа с BBS>\n",
+                                                        "KervBBS",
+                                                        "\n<Поиск работы>\n",
+                                                        "15 числа",
+                                                        "\n<Развлечения>\n",
+                                                        "\nНЕКОТОРЫЕ МОМЕНТЫ ИГРЫ\n",
+                                                        "антивирус",
+                                                        "\nОписание от 13.03.1999"});
 }
 
 // ------------------------------------------------------------ look
@@ -414,9 +430,9 @@ TEST(InfoDialogsLook, TextsFitTheirPlaces)
         QSize client;
     };
     const QString shots = qEnvironmentVariable("BITOPLAV_SHOTS");
-    for (const Case& c : {Case{t.game.form2, {493, 77}}, Case{t.game.form12, {271, 303}},
-                          Case{t.game.form13, {304, 303}}, Case{t.game.form14, {305, 145}},
-                          Case{t.game.form18, {450, 213}}}) {
+    for (const Case& c :
+         {Case{t.game.form2, {493, 77}}, Case{t.game.form12, {271, 303}}, Case{t.game.form13, {304, 303}},
+          Case{t.game.form14, {305, 145}}, Case{t.game.form18, {450, 213}}}) {
         SCOPED_TRACE(str(c.dialog->objectName()));
         EXPECT_EQ(c.dialog->size(), c.client);
         for (Label* l : c.dialog->findChildren<Label*>()) {

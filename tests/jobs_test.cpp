@@ -1,8 +1,8 @@
 // The jobs screen: which jobs a status opens, taking one up to the 15th, the
 // title that blinks with the job, and what the rest of the game makes of it.
+#include "screens/jobs.h"
 #include "core/ladders.h"
 #include "platform/timer.h"
-#include "screens/jobs.h"
 #include "screens/main_window.h"
 #include "testkit/test_game.h"
 #include "widgets/image.h"
@@ -72,12 +72,12 @@ TEST_F(Jobs, TheTimerOpensTheJobsOfTheStatus)
         QString status;
         std::vector<bool> open;  // Button2 .. Button6
     };
-    for (const Case& c : {Case{status::Newbie, {true, false, false, false, false}},
-                          Case{status::User, {true, true, false, false, false}},
-                          Case{status::Programmer, {true, true, true, false, false}},
-                          Case{status::Sysadmin, {true, true, true, true, false}},
-                          Case{status::Hacker, {true, true, true, true, true}},
-                          Case{status::FbiAgent, {true, true, true, true, false}}}) {
+    for (const Case& c :
+         {Case{status::Newbie, {true, false, false, false, false}},
+          Case{status::User, {true, true, false, false, false}},
+          Case{status::Programmer, {true, true, true, false, false}},
+          Case{status::Sysadmin, {true, true, true, true, false}}, Case{status::Hacker, {true, true, true, true, true}},
+          Case{status::FbiAgent, {true, true, true, true, false}}}) {
         SCOPED_TRACE(c.status.toStdString());
         TestGame g;
         TForm6& jobs = *g.game.form6;

@@ -50,11 +50,11 @@ TEST(Ladders, HackerRankFromHackerPoints)
         Integer points;
         QString rank;
     };
-    for (const Case& c : {Case{-30, hacker::Average}, Case{0, hacker::Average}, Case{49, hacker::Average},
-                          Case{50, hacker::High}, Case{69, hacker::High}, Case{70, hacker::Cool},
-                          Case{100, hacker::Cool}, Case{101, hacker::Awesome}, Case{130, hacker::Awesome},
-                          Case{131, hacker::Pro}, Case{180, hacker::Pro}, Case{181, hacker::Guru},
-                          Case{100000, hacker::Guru}})
+    for (const Case& c :
+         {Case{-30, hacker::Average}, Case{0, hacker::Average}, Case{49, hacker::Average}, Case{50, hacker::High},
+          Case{69, hacker::High}, Case{70, hacker::Cool}, Case{100, hacker::Cool}, Case{101, hacker::Awesome},
+          Case{130, hacker::Awesome}, Case{131, hacker::Pro}, Case{180, hacker::Pro}, Case{181, hacker::Guru},
+          Case{100000, hacker::Guru}})
         EXPECT_EQ(hackStatusFor(c.points), c.rank) << c.points;
 }
 

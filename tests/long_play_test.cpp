@@ -7,10 +7,10 @@
 #include "testkit/random_player.h"
 #include "testkit/test_game.h"
 
-#include <gtest/gtest.h>
 #include <QDir>
 #include <QStringList>
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace bp {
 namespace {

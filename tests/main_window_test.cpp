@@ -1,6 +1,6 @@
+#include "screens/main_window.h"
 #include "core/ladders.h"
 #include "screens/budget.h"
-#include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
@@ -35,7 +35,8 @@ TEST_F(MainWindow, StartsOnTheNameEntryWithTheIntro)
     EXPECT_EQ(f.size(), QSize(305 - 8, 365 - 27));
     EXPECT_EQ(t.media.sounds, QStringList{QStringLiteral("intro.wav")});
     EXPECT_FALSE(f.Timer1->Enabled());
-    for (QAction* a : {f.N2, f.N3, f.N15, f.N20, f.N21, f.N24}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction* a : {f.N2, f.N3, f.N15, f.N20, f.N21, f.N24})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(f.N11->isEnabled());
     EXPECT_EQ(f.Lab_Money->Caption(), QStringLiteral("250$"));
     EXPECT_EQ(f.Lab_Work->Caption(), QStringLiteral("Безработный  /0$ в день"));
@@ -53,9 +54,9 @@ TEST_F(MainWindow, NameEntrySetsNameAndCaption)
     struct Case {
         QString typed, name, caption;
     };
-    for (const Case& c : {Case{"", "Анонимный", "Анонимный битоплав"},
-                          Case{"Анонимный", "Анонимный", "Анонимный битоплав"},
-                          Case{" Вася ", " Вася ", "Битоплав  Вася "}}) {
+    for (const Case& c :
+         {Case{"", "Анонимный", "Анонимный битоплав"}, Case{"Анонимный", "Анонимный", "Анонимный битоплав"},
+          Case{" Вася ", " Вася ", "Битоплав  Вася "}}) {
         TestGame g;
         g.enterName(c.typed);
         EXPECT_EQ(g.state.PlayerName, c.name);

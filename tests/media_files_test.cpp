@@ -41,8 +41,10 @@ TEST(MediaFiles, FoundInTheWorkingDirectoryBesideTheProgramOrUnderTheInstallPref
     EXPECT_EQ(findMediaFile(QStringLiteral("Music.mid"), QDir(home), bin),
               r.filePath(QStringLiteral("usr/share/bitoplav/Music.mid")));
     // The working directory comes first, then the program's own folder (a build tree).
-    EXPECT_EQ(findMediaFile(QStringLiteral("click.wav"), QDir(home), bin), r.filePath(QStringLiteral("home/click.wav")));
-    EXPECT_EQ(findMediaFile(QStringLiteral("yes.wav"), QDir(home), bin), r.filePath(QStringLiteral("usr/games/yes.wav")));
+    EXPECT_EQ(findMediaFile(QStringLiteral("click.wav"), QDir(home), bin),
+              r.filePath(QStringLiteral("home/click.wav")));
+    EXPECT_EQ(findMediaFile(QStringLiteral("yes.wav"), QDir(home), bin),
+              r.filePath(QStringLiteral("usr/games/yes.wav")));
     // Names are matched exactly: the click sound and the click tune-player's file differ by case.
     EXPECT_EQ(findMediaFile(QStringLiteral("Click.wav"), QDir(home), bin), QString());
     EXPECT_EQ(findMediaFile(QStringLiteral("Intro.mid"), QDir(home), bin), QString());

@@ -1,8 +1,8 @@
 // The SDL2 backend, heard through SDL's disk audio driver: what the game
 // plays must really come out, a tune's end must reach the GUI thread exactly
 // when it ran out by itself, and no device must mean silence, not a failure.
-#include "media/late_media.h"
 #include "media/media.h"
+#include "media/late_media.h"
 #include "media/midi_length.h"
 #include "media/sdl_media.h"
 
@@ -26,8 +26,7 @@ using namespace bp;
 
 namespace {
 
-constexpr qint64 kBytesPerSecond =
-    qint64(SdlMedia::kFrequency) * SdlMedia::kChannels * SdlMedia::kBytesPerSample;
+constexpr qint64 kBytesPerSecond = qint64(SdlMedia::kFrequency) * SdlMedia::kChannels * SdlMedia::kBytesPerSample;
 // Generous: a loaded 2-core machine under the sanitizers is slow, never wrong.
 constexpr int kPatienceMs = 60000;
 
@@ -41,8 +40,10 @@ public:
     }
     ~ScopedEnv()
     {
-        if (had_) qputenv(name_, old_);
-        else qunsetenv(name_);
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -116,12 +117,10 @@ QByteArray toneWav(double hz, double seconds, double amplitude)
     out.writeRawData("RIFF", 4);
     out << quint32(36 + frames * 2);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
-        << quint16(2) << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
     out.writeRawData("data", 4);
     out << quint32(frames * 2);
-    for (int i = 0; i < frames; ++i)
-        out << qint16(std::lround(amplitude * 32767 * std::sin(2 * M_PI * hz * i / rate)));
+    for (int i = 0; i < frames; ++i) out << qint16(std::lround(amplitude * 32767 * std::sin(2 * M_PI * hz * i / rate)));
     return data;
 }
 
@@ -238,8 +237,7 @@ TEST(SdlMedia, PlaysASoundAndATuneAudibly)
 TEST(SdlMedia, TheShippedSoundsAndTunesPlay)
 {
     // The build copies them beside the program's working directory.
-    const QString dirs[] = {QDir::currentPath(),
-                            QCoreApplication::applicationDirPath() + QStringLiteral("/..")};
+    const QString dirs[] = {QDir::currentPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/..")};
     auto locate = [&](const QString& name) -> QString {
         for (const QString& dir : dirs)
             if (QFileInfo(dir, name).isFile()) return QFileInfo(dir, name).absoluteFilePath();
@@ -252,16 +250,17 @@ TEST(SdlMedia, TheShippedSoundsAndTunesPlay)
         const char* file;
         bool tune;
     };
-    const Case cases[] = {{"intro.wav", false}, {"click.wav", false}, {"Click.wav", false},
-                          {"yes.wav", false},   {"ok_hack.wav", false}, {"Music.mid", true},
-                          {"Music2.mid", true}, {"Intro.mid", true}};
+    const Case cases[] = {{"intro.wav", false},   {"click.wav", false}, {"Click.wav", false}, {"yes.wav", false},
+                          {"ok_hack.wav", false}, {"Music.mid", true},  {"Music2.mid", true}, {"Intro.mid", true}};
     QList<std::pair<qint64, qint64>> spans;
     for (const Case& c : cases) {
         const QString path = locate(QString::fromLatin1(c.file));
         ASSERT_FALSE(path.isEmpty()) << c.file << " is not in the build folder";
         const qint64 from = disk.written();
-        if (c.tune) media->playTune(path);
-        else media->playSound(path);
+        if (c.tune)
+            media->playTune(path);
+        else
+            media->playSound(path);
         ASSERT_TRUE(disk.waitForAudio(c.tune ? 2.5 : 0.4));
         spans.append({from, disk.written()});
     }
@@ -451,19 +450,28 @@ TEST(LateMedia, WhatWasAskedBeforeTheSoundOpenedPlaysWhenItDoes)
         QStringList tunes;
     };
     const Case cases[] = {
-        {"the last effect and the tune", [](LateMedia& m) {
+        {"the last effect and the tune",
+         [](LateMedia& m) {
              m.playSound(QStringLiteral("click.wav"));
              m.playSound(QStringLiteral("intro.wav"));
              m.playTune(QStringLiteral("Intro.mid"));
-         }, {QStringLiteral("intro.wav")}, {QStringLiteral("Intro.mid")}},
-        {"a tune stopped again is not started", [](LateMedia& m) {
+         },
+         {QStringLiteral("intro.wav")},
+         {QStringLiteral("Intro.mid")}},
+        {"a tune stopped again is not started",
+         [](LateMedia& m) {
              m.playTune(QStringLiteral("Intro.mid"));
              m.stopTune();
-         }, {}, {}},
-        {"an effect asked for long ago is over", [](LateMedia& m) {
+         },
+         {},
+         {}},
+        {"an effect asked for long ago is over",
+         [](LateMedia& m) {
              m.playSound(QStringLiteral("intro.wav"));
              QThread::msleep(LateMedia::kLateSoundMs + 100);
-         }, {}, {}},
+         },
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -554,8 +562,8 @@ TEST(MidiLength, FollowsTheTempoMapToTheEndOfTheLongestTrack)
         std::optional<double> seconds;
     };
     const Case cases[] = {
-        {"120 beats a minute unless told",
-         smf(0, 480, {bytes({0, 0x90, 60, 100, 0x87, 0x40, 0x80, 60, 0, 0}) + eot}), 1.0},
+        {"120 beats a minute unless told", smf(0, 480, {bytes({0, 0x90, 60, 100, 0x87, 0x40, 0x80, 60, 0, 0}) + eot}),
+         1.0},
         {"a tempo change halfway",
          smf(0, 480,
              {bytes({0, 0x90, 60, 100, 0x83, 0x60, 0xff, 0x51, 3, 0x0f, 0x42, 0x40,  // 60 a minute
@@ -565,8 +573,8 @@ TEST(MidiLength, FollowsTheTempoMapToTheEndOfTheLongestTrack)
         {"tempo in the first track, running status, sysex, a trailing rest",
          smf(1, 96,
              {bytes({0, 0xff, 0x51, 3, 0x03, 0xd0, 0x90, 0}) + eot,  // 250000 us: 240 a minute
-              bytes({0, 0xf0, 3, 0x7e, 0x7f, 0xf7, 0, 0xc0, 5, 0, 0x90, 60, 100, 0x60, 60, 0, 0x60,
-                     62, 100, 0x60, 62, 0, 0x60}) +
+              bytes({0,   0xf0, 3,  0x7e, 0x7f, 0xf7, 0,   0xc0, 5,  0, 0x90, 60,
+                     100, 0x60, 60, 0,    0x60, 62,   100, 0x60, 62, 0, 0x60}) +
                   eot}),
          1.0},
         {"not a MIDI file", QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16), std::nullopt},

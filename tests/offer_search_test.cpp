@@ -1,11 +1,11 @@
 // The offer search: how long it lasts, what it finds, how it is left, how a
 // dialog of the clock over it starts it again, and the road from the main
 // window through the search to a job and its wage.
+#include "screens/offer_search.h"
 #include "core/ladders.h"
 #include "platform/timer.h"
 #include "screens/jobs.h"
 #include "screens/main_window.h"
-#include "screens/offer_search.h"
 #include "screens/promotion.h"
 #include "testkit/test_game.h"
 #include "widgets/animation_clip.h"
@@ -35,7 +35,8 @@ protected:
     bool searching() const { return f.Label1->Caption() == QStringLiteral("Идет поиск разли-"); }
     bool foundNothing() const
     {
-        return f.Caption() == QStringLiteral("Поиск предложений закончен") && f.Button1->text() == QStringLiteral("Выход") &&
+        return f.Caption() == QStringLiteral("Поиск предложений закончен") &&
+               f.Button1->text() == QStringLiteral("Выход") &&
                f.Label1->Caption() == QStringLiteral("К сожалению пока") &&
                f.Label2->Caption() == QStringLiteral("ничего нет !") && !f.Animate1->Active();
     }

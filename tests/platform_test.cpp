@@ -5,14 +5,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <memory>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace bp {
@@ -171,12 +171,11 @@ TEST(QtTimers, ATimerStartedJustAfterAnothersBeatSharesIt)
         int interval, share, delay;
     };
     const Case cases[] = {
-        {1000, 1000, 700, 50, 700},  // on the beat already
-        {1020, 1000, 700, 50, 680},  // just after: the next beat
-        {1050, 1000, 700, 50, 650},
-        {1051, 1000, 700, 50, 700},  // too far: its own beat
-        {1690, 1000, 700, 50, 700},  // just before the next: its own
-        {2420, 1000, 700, 50, 680},  // two beats on
+        {1000, 1000, 700, 50, 700},                              // on the beat already
+        {1020, 1000, 700, 50, 680},                              // just after: the next beat
+        {1050, 1000, 700, 50, 650}, {1051, 1000, 700, 50, 700},  // too far: its own beat
+        {1690, 1000, 700, 50, 700},                              // just before the next: its own
+        {2420, 1000, 700, 50, 680},                              // two beats on
         {900, 1000, 700, 50, 700},
     };
     for (const Case& c : cases)

@@ -59,8 +59,7 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
         // Every dialog the clock or the player opens is answered the way a player would.
         for (const char* name : {"Form2", "Form12", "Form13", "Form14", "Form18"})
             t.platform.onEveryModal(QString::fromLatin1(name), [](QDialog& d) { closeDialog(d); });
-        t.platform.onEveryModal(QStringLiteral("Form8"),
-                                [](QDialog& d) { static_cast<TForm8&>(d).Button1->click(); });
+        t.platform.onEveryModal(QStringLiteral("Form8"), [](QDialog& d) { static_cast<TForm8&>(d).Button1->click(); });
         t.platform.onEveryModal(QStringLiteral("Form17"),
                                 [](QDialog& d) { static_cast<TForm17&>(d).Button1->click(); });
         // The software screen: a few installs or scans, then out by "Вернуться" or
@@ -209,8 +208,7 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
             auto& term = static_cast<TForm11&>(d);
             const HackerState& h = t.game.hacker;
             for (int k = 0; k < 60 && term.Timer2->Enabled(); ++k) t.advance(100);
-            QPushButton* const controls[] = {term.Button2, term.Button3, term.Button4,
-                                             term.Key1,    term.Key2,    term.Key3};
+            QPushButton* const controls[] = {term.Button2, term.Button3, term.Button4, term.Key1, term.Key2, term.Key3};
             for (int k = player.next(60); k > 0; --k) {
                 QPushButton* control = controls[player.next(6)];
                 if (!control->isHidden()) control->click();  // a disabled one takes no click
@@ -279,7 +277,9 @@ TEST(RandomPlay, AYearOfRandomPlayKeepsTheRules)
                 f.N3->trigger();
                 EXPECT_EQ(t.game.form16->gather(), before);
             },
-            [&] { t.state.Work = QStringList({job::Operator, job::SysAdmin, job::Programmer})[player.next(3)]; },
+            [&] {
+                t.state.Work = QStringList({job::Operator, job::SysAdmin, job::Programmer})[player.next(3)];
+            },
         };
         const int actionCount = static_cast<int>(std::size(actions));
         for (int hour = 0; hour < 24 * 30 * 12 && !f.isGameOver(); ++hour) {

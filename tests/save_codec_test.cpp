@@ -1,10 +1,10 @@
 // The save file's codec: the code page, the written bytes of a known game
 // (against a committed file), the reading rules, and a table of damaged
 // files that must each be refused with the line and the reason.
+#include "persistence/save_codec.h"
 #include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "persistence/cp1251.h"
-#include "persistence/save_codec.h"
 #include "testkit/save_fixture.h"
 
 #include <QList>
@@ -122,19 +122,19 @@ struct Bound {
 };
 const Bound kBounds[] = {
     {&SaveRecord::SearchTarget, 12, 0, 2},  {&SaveRecord::Day, 21, 1, 30},
-    {&SaveRecord::Month, 22, 1, 12},         {&SaveRecord::Hour, 24, 0, 23},
-    {&SaveRecord::ShopSpare, 50, 0, 0},      {&SaveRecord::BBSTransferMode, 55, 0, 2},
-    {&SaveRecord::ExchangeOffer, 64, 0, 6},  {&SaveRecord::HackSpare1, 65, 0, 0},
-    {&SaveRecord::ProOffer, 73, 0, 5},       {&SaveRecord::HackSpare2, 74, 0, 0},
-    {&SaveRecord::Task1, 75, 0, 2},          {&SaveRecord::Task2, 76, 0, 2},
-    {&SaveRecord::Task3, 77, 0, 2},          {&SaveRecord::Task4, 78, 0, 2},
-    {&SaveRecord::ProTask1, 79, 0, 2},       {&SaveRecord::ProTask2, 80, 0, 2},
-    {&SaveRecord::ProTask3, 81, 0, 2},       {&SaveRecord::ProTask4, 82, 0, 2},
-    {&SaveRecord::ProTask5, 83, 0, 2},       {&SaveRecord::SplashPhase, 84, 0, 3},
-    {&SaveRecord::ProDone1, 85, 0, 1},       {&SaveRecord::ProDone2, 86, 0, 1},
-    {&SaveRecord::ProDone3, 87, 0, 1},       {&SaveRecord::ProDone4, 88, 0, 1},
-    {&SaveRecord::ProDone5, 89, 0, 1},       {&SaveRecord::ProgCount, 92, 0, 7},
-    {&SaveRecord::ProgIndex, 93, 0, 7},      {&SaveRecord::HackStep, 95, 0, 5},
+    {&SaveRecord::Month, 22, 1, 12},        {&SaveRecord::Hour, 24, 0, 23},
+    {&SaveRecord::ShopSpare, 50, 0, 0},     {&SaveRecord::BBSTransferMode, 55, 0, 2},
+    {&SaveRecord::ExchangeOffer, 64, 0, 6}, {&SaveRecord::HackSpare1, 65, 0, 0},
+    {&SaveRecord::ProOffer, 73, 0, 5},      {&SaveRecord::HackSpare2, 74, 0, 0},
+    {&SaveRecord::Task1, 75, 0, 2},         {&SaveRecord::Task2, 76, 0, 2},
+    {&SaveRecord::Task3, 77, 0, 2},         {&SaveRecord::Task4, 78, 0, 2},
+    {&SaveRecord::ProTask1, 79, 0, 2},      {&SaveRecord::ProTask2, 80, 0, 2},
+    {&SaveRecord::ProTask3, 81, 0, 2},      {&SaveRecord::ProTask4, 82, 0, 2},
+    {&SaveRecord::ProTask5, 83, 0, 2},      {&SaveRecord::SplashPhase, 84, 0, 3},
+    {&SaveRecord::ProDone1, 85, 0, 1},      {&SaveRecord::ProDone2, 86, 0, 1},
+    {&SaveRecord::ProDone3, 87, 0, 1},      {&SaveRecord::ProDone4, 88, 0, 1},
+    {&SaveRecord::ProDone5, 89, 0, 1},      {&SaveRecord::ProgCount, 92, 0, 7},
+    {&SaveRecord::ProgIndex, 93, 0, 7},     {&SaveRecord::HackStep, 95, 0, 5},
 };
 
 TEST(CodePage, MatchesTheSystemsTableWhereverItHasALetter)
@@ -164,7 +164,8 @@ TEST(CodePage, RefusesWhatItCannotHold)
         EXPECT_FALSE(cp1251::encode(text));
         EXPECT_GE(cp1251::firstUnstorable(text), 0);
     }
-    EXPECT_EQ(cp1251::encode(QStringLiteral("Ёж №1 «да» — €")), QByteArray("\xA8\xE6 \xB9" "1 \xAB\xE4\xE0\xBB \x97 \x88"));
+    EXPECT_EQ(cp1251::encode(QStringLiteral("Ёж №1 «да» — €")), QByteArray("\xA8\xE6 \xB9"
+                                                                           "1 \xAB\xE4\xE0\xBB \x97 \x88"));
 }
 
 TEST(SaveFixture, AKnownGameIsWrittenByteForByte)
@@ -184,7 +185,9 @@ TEST(SaveFixture, AKnownGameIsWrittenByteForByte)
     EXPECT_EQ(lines[2], "\xC0\xEB\xB8\xED\xE0") << "Алёна in Windows-1251";
     EXPECT_EQ(lines[3], "TRUE");
     EXPECT_EQ(lines[5], "FALSE");
-    EXPECT_EQ(lines[15], "\xCC\xF3\xE7\xEE\xED \xB9" "2");
+    EXPECT_EQ(lines[15],
+              "\xCC\xF3\xE7\xEE\xED \xB9"
+              "2");
     for (int n : {51, 58, 91, 100}) EXPECT_EQ(lines[n - 1], "4") << n;
     EXPECT_EQ(lines[60], "2");
     EXPECT_EQ(lines[89], "2");
@@ -351,8 +354,8 @@ TEST(SaveCodec, ReadingRules)
 TEST(SaveCodec, HeadersOfOtherFiles)
 {
     EXPECT_EQ(decodeSave(withLine(1, "Bitoplav Ver1.0")).outcome, Outcome::OldVersion);
-    for (const QByteArray& header : {QByteArray("Bitoplav Ver1.2"), QByteArray("bitoplav ver1.3"),
-                                     QByteArray("Bitoplav Ver1.3 "), QByteArray("")})
+    for (const QByteArray& header :
+         {QByteArray("Bitoplav Ver1.2"), QByteArray("bitoplav ver1.3"), QByteArray("Bitoplav Ver1.3 "), QByteArray("")})
         EXPECT_EQ(decodeSave(withLine(1, header)).outcome, Outcome::WrongHeader) << header.toStdString();
 }
 
@@ -412,7 +415,8 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithTheLineAndTheReason)
         {"a spare that is never set", withLine(65, "5"), Outcome::Damaged, 65, "значение 5, а бывает только 0"},
         {"re-encoded to UTF-8", reencodedToUtf8, Outcome::Damaged, 27, "такого значения в игре нет: «"},
         {"a status with a blank", withLine(29, "\xD7\xE0\xE9\xED\xE8\xEA "), Outcome::Damaged, 29, "«Чайник »"},
-        {"the status for the job", withLine(31, "\xD1\xE8\xF1\xE0\xE4\xEC\xE8\xED"), Outcome::Damaged, 31, "«Сисадмин»"},
+        {"the status for the job", withLine(31, "\xD1\xE8\xF1\xE0\xE4\xEC\xE8\xED"), Outcome::Damaged, 31,
+         "«Сисадмин»"},
         {"a mood in lower case", withLine(27, "\xEF\xEB\xEE\xF5\xEE\xE5"), Outcome::Damaged, 27, "«плохое»"},
         {"a hacker rank off the ladder", withLine(34, "Elite"), Outcome::Damaged, 34, "«Elite»"},
         {"a disk the shop never sold", withLine(37, "1.2Gb"), Outcome::Damaged, 37, "«1.2Gb»"},
@@ -424,7 +428,8 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithTheLineAndTheReason)
         {"an antivirus of day 31", withLine(42, "31.1.1998"), Outcome::Damaged, 42, "«31.1.1998»"},
         {"an antivirus of month 13", withLine(42, "3.13.1998"), Outcome::Damaged, 42, "«3.13.1998»"},
         {"an antivirus of no date", withLine(42, "Dr.Web"), Outcome::Damaged, 42, "«Dr.Web»"},
-        {"an antivirus of a year beyond 32 bits", withLine(42, "3.2.19111111111111"), Outcome::Damaged, 42, "«3.2.19111111111111»"},
+        {"an antivirus of a year beyond 32 bits", withLine(42, "3.2.19111111111111"), Outcome::Damaged, 42,
+         "«3.2.19111111111111»"},
         {"an antivirus of year -0", withLine(42, "3.2.-0"), Outcome::Damaged, 42, "«3.2.-0»"},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,9 @@
 // Saving and loading through the main window's menus: the file dialogs, the
 // ".sav" rule, the notices, the cheating rule, the restore of every screen,
 // and files that must be refused with the running game left as it was.
-#include "core/hardware_ladders.h"
+#include "screens/save_load.h"
 #include "core/hacker.h"
+#include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "core/random.h"
 #include "persistence/save_codec.h"
@@ -15,7 +16,6 @@
 #include "screens/main_window.h"
 #include "screens/offer_search.h"
 #include "screens/promotion.h"
-#include "screens/save_load.h"
 #include "screens/software.h"
 #include "screens/virus.h"
 #include "testkit/save_fixture.h"
@@ -25,18 +25,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
-#include <cerrno>
-#include <cstdio>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -72,8 +72,12 @@ QStringList restoredControls(TestGame& t)
     const Game& g = t.game;
     const TForm1& f = t.form1;
     QStringList out;
-    const auto add = [&out](const char* name, const QString& value) { out << QStringLiteral("%1: %2").arg(QLatin1String(name), value); };
-    const auto on = [](const QWidget* w) { return w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"); };
+    const auto add = [&out](const char* name, const QString& value) {
+        out << QStringLiteral("%1: %2").arg(QLatin1String(name), value);
+    };
+    const auto on = [](const QWidget* w) {
+        return w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled");
+    };
     add("caption", f.windowTitle());
     for (const Label* l : {f.Lab_Money, f.Lab_Status, f.Lab_Bonus, f.Lab_Emoc, f.Lab_Computer, f.Lab_Memory, f.Lab_HDD,
                            f.Lab_Modem, f.Lab_CD_ROM, f.Lab_SB, f.Lab_Systema, f.Lab_Anti_Virus, f.Lab_Language,
@@ -87,8 +91,8 @@ QStringList restoredControls(TestGame& t)
     add("tune", t.media.currentTune());
     for (HardwarePart part : kHardwareParts) add("shop button", on(g.form3->purchaseButton(part)));
     const TForm4& sw = *g.form4;
-    for (const QPushButton* b : {sw.Button1, sw.Button2, sw.Button3, sw.Button4, sw.Button5, sw.Button6, sw.Button7,
-                                 sw.Button8})
+    for (const QPushButton* b :
+         {sw.Button1, sw.Button2, sw.Button3, sw.Button4, sw.Button5, sw.Button6, sw.Button7, sw.Button8})
         add("software button", on(b));
     add("software Label4", sw.Label4->Caption());
     add("software Label5", sw.Label5->Caption());
@@ -228,12 +232,14 @@ TEST_F(SaveLoad, AGameComesBackWhereItWasInAFreshProgram)
     expected.MessageTime = expected.HoursPlayed;
     EXPECT_EQ(fresh.game.form16->gather(), expected);
     EXPECT_EQ(fresh.state.PlayerName, QStringLiteral("Вася"));
-    EXPECT_TRUE(fresh.platform.messageBoxesShown.isEmpty()) << fresh.platform.messageBoxesShown.join('\n').toStdString();
+    EXPECT_TRUE(fresh.platform.messageBoxesShown.isEmpty())
+        << fresh.platform.messageBoxesShown.join('\n').toStdString();
     EXPECT_TRUE(fresh.form1.Timer1->Enabled());
 
     QStringList restored = restoredControls(fresh);
     // Only the notice differs: the fresh program announces the load.
-    EXPECT_EQ(restored.filter(QStringLiteral("Lab_Mes1")), QStringList{QStringLiteral("Lab_Mes1: Игра, сохраненная игроком")});
+    EXPECT_EQ(restored.filter(QStringLiteral("Lab_Mes1")),
+              QStringList{QStringLiteral("Lab_Mes1: Игра, сохраненная игроком")});
     EXPECT_EQ(fresh.form1.Lab_Mes1->palette().color(QPalette::WindowText), kNavyText);
     for (QStringList* l : {&restored, const_cast<QStringList*>(&shown)}) {
         l->removeIf([](const QString& line) { return line.startsWith(QStringLiteral("Lab_Mes")); });
@@ -257,10 +263,22 @@ ScreenValues screenValues(const Game& g)
 {
     const TForm7& bbs = *g.form7;
     const TForm1& f = *g.form1;
-    return {g.form3->ShopSpare,     g.form15->SearchTicks,     g.form15->SearchDuration,  bbs.BBSMidBonusDue,
-            bbs.BBSHighBonusDue,    bbs.BBSMessagesRead,       bbs.BBSTransferMode,       bbs.BBSTransferInterval,
-            g.form8->BudgetRemainder, g.form9->VirusLeft,      g.form9->VirusAnswered,    g.form14->SplashStep,
-            g.form14->SplashPhase,  f.N6->isChecked(),         f.N14->isChecked(),        f.N17->isChecked(),
+    return {g.form3->ShopSpare,
+            g.form15->SearchTicks,
+            g.form15->SearchDuration,
+            bbs.BBSMidBonusDue,
+            bbs.BBSHighBonusDue,
+            bbs.BBSMessagesRead,
+            bbs.BBSTransferMode,
+            bbs.BBSTransferInterval,
+            g.form8->BudgetRemainder,
+            g.form9->VirusLeft,
+            g.form9->VirusAnswered,
+            g.form14->SplashStep,
+            g.form14->SplashPhase,
+            f.N6->isChecked(),
+            f.N14->isChecked(),
+            f.N17->isChecked(),
             f.N15->text()};
 }
 
@@ -304,8 +322,8 @@ void randomiseEverything(TestGame& t, LcgRandom& rng)
     s.PlayerName = pick({QStringLiteral("Вася"), QStringLiteral("Ёжик №1"), QString(), QStringLiteral("Kuzya")});
     s.Emoc = pick({mood::Excellent, mood::Good, mood::Normal, mood::Bad, mood::Awful});
     s.Money = any();
-    s.Status = pick({status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker,
-                     status::FbiAgent});
+    s.Status =
+        pick({status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker, status::FbiAgent});
     s.Bonus = any();
     s.Work = pick({job::Unemployed, job::Operator, job::SysAdmin, job::WebDesigner, job::Programmer, job::FbiAgent});
     s.WorkPay = any();
@@ -332,8 +350,8 @@ void randomiseEverything(TestGame& t, LcgRandom& rng)
     h.ExchangeOffer = in(0, 6);
     for (int position = 1; position <= kProgramCount; ++position) h.owns(position) = flag();
     h.ProOffer = in(0, 5);
-    for (Integer* task : {&h.Task1, &h.Task2, &h.Task3, &h.Task4, &h.ProTask1, &h.ProTask2, &h.ProTask3, &h.ProTask4,
-                          &h.ProTask5})
+    for (Integer* task :
+         {&h.Task1, &h.Task2, &h.Task3, &h.Task4, &h.ProTask1, &h.ProTask2, &h.ProTask3, &h.ProTask4, &h.ProTask5})
         *task = in(0, 2);
     for (Integer* done : {&h.ProDone1, &h.ProDone2, &h.ProDone3, &h.ProDone4, &h.ProDone5}) *done = in(0, 1);
     h.HackStep = in(0, 5);
@@ -484,8 +502,8 @@ TEST_F(SaveLoad, EditedMoneyOrPointsAreCheating)
         EXPECT_EQ(t.form1.Lab_Money->Caption(), moneyText(c.money));
         EXPECT_EQ(t.form1.Lab_Mes1->Caption(), c.cheat ? QStringLiteral("А вот жульничать нехорошо !")
                                                        : QStringLiteral("Игра, сохраненная игроком"));
-        EXPECT_EQ(t.form1.Lab_Mes2->Caption(), c.cheat ? QStringLiteral("Глянь скока у тебя денег :)")
-                                                       : QStringLiteral("успешно восстановлена :)"));
+        EXPECT_EQ(t.form1.Lab_Mes2->Caption(),
+                  c.cheat ? QStringLiteral("Глянь скока у тебя денег :)") : QStringLiteral("успешно восстановлена :)"));
         EXPECT_EQ(t.form1.Lab_Mes1->palette().color(QPalette::WindowText), c.cheat ? kLimeText : kNavyText);
         EXPECT_EQ(s().Status, status::Newbie) << "every other value is loaded";
     }
@@ -495,9 +513,11 @@ TEST_F(SaveLoad, OptionsComeFromTheirOwnLines)
 {
     save(path(QStringLiteral("options.sav")));
     QByteArray file = readAll(path(QStringLiteral("options.sav")));
-    file = withLine(file, 4, "true");    // MusicOn in lower case: off
-    file = withLine(file, 13, "TRUE");   // but "Музыка" stays ticked
-    file = withLine(file, 16, QByteArray("\xCC\xF3\xE7\xEE\xED \xB9" "2"));
+    file = withLine(file, 4, "true");   // MusicOn in lower case: off
+    file = withLine(file, 13, "TRUE");  // but "Музыка" stays ticked
+    file = withLine(file, 16,
+                    QByteArray("\xCC\xF3\xE7\xEE\xED \xB9"
+                               "2"));
     writeAll(path(QStringLiteral("options.sav")), file);
     t.media.clear();
     load(path(QStringLiteral("options.sav")));
@@ -559,12 +579,17 @@ TEST_F(SaveLoad, DamagedOrUnreadableFilesAreRefusedNamingWhy)
         QStringList mentions;
     };
     const Case cases[] = {
-        {"a word for the points", path("words.sav"), withLine(good, 30, "abc"),
+        {"a word for the points",
+         path("words.sav"),
+         withLine(good, 30, "abc"),
          {"words.sav: строка 30 (очки) — не число: «abc»."}},
         {"cut short", path("short.sav"), good.left(good.size() / 2), {"обрывается"}},
         {"a 32-bit overflow", path("big.sav"), withLine(good, 25, "4294967296"), {"строка 25", "32 бита"}},
         {"a byte that is no letter", path("byte.sav"), withLine(good, 3, "\x98"), {"строка 3 (имя игрока)", "0x98"}},
-        {"two megabytes", path("huge.sav"), good + QByteArray(2 << 20, 'x'), {"huge.sav: файл больше 1 Мб, это не запись игры."}},
+        {"two megabytes",
+         path("huge.sav"),
+         good + QByteArray(2 << 20, 'x'),
+         {"huge.sav: файл больше 1 Мб, это не запись игры."}},
         {"no such file", path("missing.sav"), QByteArray(), {"missing.sav"}},
         {"a folder", dir.path(), QByteArray(), {"это папка"}},
     };
@@ -646,10 +671,10 @@ TEST_F(SaveLoad, TheRestoreFollowsTheLoadedValues)
         QString status;
         int open;
     };
-    for (const StatusCase& c : {StatusCase{status::Newbie, 1}, StatusCase{status::User, 2},
-                                StatusCase{status::Programmer, 3}, StatusCase{status::Sysadmin, 4},
-                                StatusCase{status::Hacker, 5}, StatusCase{status::FbiAgent, 5},
-                                StatusCase{QStringLiteral("Сисадмин "), 0}}) {
+    for (const StatusCase& c :
+         {StatusCase{status::Newbie, 1}, StatusCase{status::User, 2}, StatusCase{status::Programmer, 3},
+          StatusCase{status::Sysadmin, 4}, StatusCase{status::Hacker, 5}, StatusCase{status::FbiAgent, 5},
+          StatusCase{QStringLiteral("Сисадмин "), 0}}) {
         s().Status = c.status;
         restore();
         QPushButton* const buttons[] = {jobs.Button2, jobs.Button3, jobs.Button4, jobs.Button5, jobs.Button6};
@@ -701,13 +726,11 @@ TEST_F(SaveLoad, TheRestoreFollowsTheLoadedValues)
         QString work;
         const char* label;
     };
-    for (const WorkCase& c : {WorkCase{job::Unemployed, "Безработный /0$ в день"},
-                              WorkCase{job::Operator, "Оператор /5$ в день"},
-                              WorkCase{job::SysAdmin, "СисАдмин /20$ в день"},
-                              WorkCase{job::WebDesigner, "Web-Дизайнер /50$ в день"},
-                              WorkCase{job::Programmer, "Программист /70$ в день"},
-                              WorkCase{job::FbiAgent, "Агент ФБР /200$ в день"},
-                              WorkCase{QStringLiteral("Сисадмин"), "Агент ФБР /200$ в день"}}) {
+    for (const WorkCase& c :
+         {WorkCase{job::Unemployed, "Безработный /0$ в день"}, WorkCase{job::Operator, "Оператор /5$ в день"},
+          WorkCase{job::SysAdmin, "СисАдмин /20$ в день"}, WorkCase{job::WebDesigner, "Web-Дизайнер /50$ в день"},
+          WorkCase{job::Programmer, "Программист /70$ в день"}, WorkCase{job::FbiAgent, "Агент ФБР /200$ в день"},
+          WorkCase{QStringLiteral("Сисадмин"), "Агент ФБР /200$ в день"}}) {
         s().Work = c.work;
         restore();
         EXPECT_EQ(f.Lab_Work->Caption(), QString::fromUtf8(c.label)) << c.work.toStdString();
@@ -765,8 +788,10 @@ TEST_F(SaveLoad, ThePromotionDialogTakesTheFaceOfTheLoadedGame)
         EXPECT_EQ(p.Caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(p.Label2->Caption(), QString::fromUtf8(c.label2));
         const bool won = c.bonus > 199;
-        EXPECT_EQ(p.Label3->Caption(), won ? QStringLiteral("статуса спец хакера и вас") : QStringLiteral("Теперь вы -"));
-        EXPECT_EQ(p.Label5->Caption(), won ? QStringLiteral("пригласили на работу в ФБР !") : QStringLiteral("Так держать !"));
+        EXPECT_EQ(p.Label3->Caption(),
+                  won ? QStringLiteral("статуса спец хакера и вас") : QStringLiteral("Теперь вы -"));
+        EXPECT_EQ(p.Label5->Caption(),
+                  won ? QStringLiteral("пригласили на работу в ФБР !") : QStringLiteral("Так держать !"));
         EXPECT_EQ(p.Label4->isHidden(), won);
         EXPECT_EQ(p.Button2->isHidden(), !won);
         EXPECT_EQ(p.Button1->x(), won ? 54 : 86);
@@ -824,7 +849,8 @@ TEST_F(SaveLoad, AFailedSaveNamesTheFailureAndLeavesTheOldFileIntact)
     std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_TRUE(lastError().contains(QStringLiteral("keep.sav"))) << lastError().toStdString();
     EXPECT_EQ(readAll(path(QStringLiteral("keep.sav"))), old) << "the old save survives";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.sav")}) << "no temporary file left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.sav")})
+        << "no temporary file left";
     EXPECT_EQ(t.form1.Lab_Mes1->Caption(), notice);
     EXPECT_TRUE(t.form1.Timer1->Enabled());
 }
@@ -873,16 +899,17 @@ TEST_F(SaveLoad, CommonFailuresOfASaveAreToldInRussian)
 
     {
         Mounted readOnly(path(QStringLiteral("ro")), MS_RDONLY, "size=64k");
-        if (readOnly.ok()) saveFails(path(QStringLiteral("ro/game.sav")), "диск доступен только для чтения");
-        else std::printf("no read-only mount here: that case is left to the table below\n");
+        if (readOnly.ok())
+            saveFails(path(QStringLiteral("ro/game.sav")), "диск доступен только для чтения");
+        else
+            std::printf("no read-only mount here: that case is left to the table below\n");
     }
     {
         Mounted small(path(QStringLiteral("full")), 0, "size=16k");
         if (small.ok()) {
             QFile filler(path(QStringLiteral("full/filler")));
             ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
-            }
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {}
             filler.close();
             saveFails(path(QStringLiteral("full/game.sav")), "на диске не хватает места");
         }

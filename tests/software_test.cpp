@@ -1,11 +1,11 @@
 // The software screen: installing systems and tools, the two-second install
 // progress that holds the dialog, and the antivirus scan with the clock's
 // two questions about it.
+#include "screens/software.h"
 #include "core/ladders.h"
 #include "platform/timer.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
-#include "screens/software.h"
 #include "testkit/test_game.h"
 #include "widgets/animation_clip.h"
 #include "widgets/gauge.h"
@@ -440,10 +440,7 @@ protected:
             firstStep = false;
         }
     }
-    bool finished() const
-    {
-        return !f.Timer2->Enabled() && f.ProgressBar1->isHidden() && !f.Label8->isHidden();
-    }
+    bool finished() const { return !f.Timer2->Enabled() && f.ProgressBar1->isHidden() && !f.Label8->isHidden(); }
 };
 
 TEST_F(Scan, WithoutAnAntivirusOnlyTheMessageAndTheMoodClock)
@@ -466,8 +463,8 @@ TEST_F(Scan, TheBarStepsByTheHardDisk)
         QString hdd;
         int step, steps;
     };
-    for (const Case& c : {Case{"2.1Gb", 6, 17}, Case{"4.3Gb", 4, 25}, Case{"SCSI 9.1Gb", 2, 50},
-                          Case{"SCSI 2x9.1Gb", 1, 100}}) {
+    for (const Case& c :
+         {Case{"2.1Gb", 6, 17}, Case{"4.3Gb", 4, 25}, Case{"SCSI 9.1Gb", 2, 50}, Case{"SCSI 2x9.1Gb", 1, 100}}) {
         SCOPED_TRACE(c.hdd.toStdString());
         TestGame g;
         TForm4& form = *g.game.form4;

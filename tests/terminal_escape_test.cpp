@@ -15,24 +15,23 @@
 #include "widgets/look.h"
 #include "widgets/panel.h"
 
+#include "terminal_session.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include "terminal_session.h"
 
 namespace bp {
 namespace {
 
 // ------------------------------------------------------------ escape
 
-const Integer HackerState::*const kProTasks[] = {&HackerState::ProTask1, &HackerState::ProTask2,
-                                                 &HackerState::ProTask3, &HackerState::ProTask4,
-                                                 &HackerState::ProTask5};
+const Integer HackerState::*const kProTasks[] = {&HackerState::ProTask1, &HackerState::ProTask2, &HackerState::ProTask3,
+                                                 &HackerState::ProTask4, &HackerState::ProTask5};
 
 TEST_F(Terminal, EscapingMidTaskGivesTheProfessionalTaskUp)
 {
@@ -115,7 +114,7 @@ TEST(TerminalEscape, TheHackerPromotionNeedsMoreThan200AndLessThan250)
     struct Case {
         Integer hackBonus;  // before the promotion's 20
         QString system;
-        QString status;     // where the escape leaves the player
+        QString status;  // where the escape leaves the player
         int promotions;
     };
     for (const Case& c : {Case{180, kOs2Warp, status::Sysadmin, 1}, Case{181, kOs2Warp, status::Hacker, 2},
@@ -176,8 +175,7 @@ TEST_F(Terminal, AfterTheSysadminPromotionALoadedLowerStatusGetsNoSecondOne)
     t.expectModal(QStringLiteral("Form17"), [](QDialog& d) { static_cast<TForm17&>(d).Button1->click(); });
     visit([] {});
     EXPECT_EQ(s.Status, status::Hacker) << "the hacker test still runs";
-    EXPECT_EQ(t.platform.modalsShown,
-              QStringList({"Form11", "Form17", "Form11", "Form11", "Form17"}));
+    EXPECT_EQ(t.platform.modalsShown, QStringList({"Form11", "Form17", "Form11", "Form11", "Form17"}));
 }
 
 // ------------------------------------------------------------ activation

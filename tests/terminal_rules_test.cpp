@@ -1,9 +1,9 @@
 // The break-in's rules without the terminal's widgets: a recording view
 // stands in for the screen, the clock's host double for the main window.
 
+#include "screens/terminal_rules.h"
 #include "clock_host_double.h"
 #include "core/ladders.h"
-#include "screens/terminal_rules.h"
 
 #include <gtest/gtest.h>
 

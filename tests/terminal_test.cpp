@@ -2,6 +2,7 @@
 // box; each of the nine targets played to success and, where it can happen,
 // to being caught, in virtual time; the countdown. The escape and the restart
 // under a clock dialog are in terminal_escape_test.cpp.
+#include "screens/terminal.h"
 #include "core/hacker.h"
 #include "core/ladders.h"
 #include "platform/timer.h"
@@ -9,7 +10,6 @@
 #include "screens/hacker_hub.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
-#include "screens/terminal.h"
 #include "testkit/terminal_player.h"
 #include "testkit/test_game.h"
 #include "widgets/gauge.h"
@@ -17,15 +17,15 @@
 #include "widgets/look.h"
 #include "widgets/panel.h"
 
+#include "terminal_session.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include "terminal_session.h"
 
 namespace bp {
 namespace {
@@ -169,8 +169,8 @@ TEST_F(Terminal, ThePasswordBoxOnlyAnswersBack)
 
         // Whatever is typed, the password falls only to the cracker.
         f.Memo1->setFocus();
-        for (const QString& typed : {QStringLiteral("qwerty"), QStringLiteral("'; rm -rf / #"),
-                                     QStringLiteral("Крякалка паролей")}) {
+        for (const QString& typed :
+             {QStringLiteral("qwerty"), QStringLiteral("'; rm -rf / #"), QStringLiteral("Крякалка паролей")}) {
             f.Memo1->setText(typed);
             QApplication::sendEvent(f.Memo1, &focus);
             t.pressKey(Qt::Key_Return);
@@ -257,58 +257,153 @@ struct Success {
     Integer points;     // Bonus it adds (professional: from "Сисадмин" on)
     bool professional;
     bool bank;
-    std::vector<std::pair<Label* TForm11::*, QString>> lines;  // what the screen shows at the end
+    std::vector<std::pair<Label * TForm11::*, QString>> lines;  // what the screen shows at the end
 };
 
 std::vector<Success> successes()
 {
-    using L = std::pair<Label* TForm11::*, QString>;
+    using L = std::pair<Label * TForm11::*, QString>;
     const QString masked = QStringLiteral("Запущена программа маскировки...Ok");
     const QString coolMasked = QStringLiteral("Запущена крутая программа маскировки...Ok");
     const QString toArchives = QStringLiteral("Щас надо бы получить доступ архивам компьютера");
     const QString identification = QStringLiteral("Внимание! Обнаружена система идентификации");
     return {
-        {"firm", &HackerState::Task1, 2, {Apply{1}, Apply{2}}, 0, 3, 0, false, false,
+        {"firm",
+         &HackerState::Task1,
+         2,
+         {Apply{1}, Apply{2}},
+         0,
+         3,
+         0,
+         false,
+         false,
          {L{&TForm11::Label5, toArchives},
           L{&TForm11::Label6, QStringLiteral("Вы получили доступ к программному архиву и")},
           L{&TForm11::Label7, QStringLiteral("cкачали программу для маскировки хакерских атак.")}}},
-        {"bank NMN", &HackerState::Task2, 3, {Apply{1}, Apply{3}, Press{1}}, 30, 3, 0, false, true,
+        {"bank NMN",
+         &HackerState::Task2,
+         3,
+         {Apply{1}, Apply{3}, Press{1}},
+         30,
+         3,
+         0,
+         false,
+         true,
          {L{&TForm11::Label5, identification},
-          L{&TForm11::Label6, QStringLiteral("пользователей, надо применить маскировку")},
-          L{&TForm11::Label7, masked}, L{&TForm11::Label8, kMoneyQuestion},
+          L{&TForm11::Label6, QStringLiteral("пользователей, надо применить маскировку")}, L{&TForm11::Label7, masked},
+          L{&TForm11::Label8, kMoneyQuestion},
           L{&TForm11::Label9, QStringLiteral("30$ переведены на ваш счет, пора сматываться")}}},
-        {"bank NMN, cool masking", &HackerState::Task2, 4, {Apply{1}, Apply{4}, Wait{30}, Press{1}}, 30, 3, 0, false,
-         true, {L{&TForm11::Label7, coolMasked}}},
-        {"US Security, 50$", &HackerState::Task3, 4, {Apply{1}, Apply{4}, Press{1}}, 50, 5, 0, false, true,
+        {"bank NMN, cool masking",
+         &HackerState::Task2,
+         4,
+         {Apply{1}, Apply{4}, Wait{30}, Press{1}},
+         30,
+         3,
+         0,
+         false,
+         true,
+         {L{&TForm11::Label7, coolMasked}}},
+        {"US Security, 50$",
+         &HackerState::Task3,
+         4,
+         {Apply{1}, Apply{4}, Press{1}},
+         50,
+         5,
+         0,
+         false,
+         true,
          {L{&TForm11::Label6, QStringLiteral("пользователей, надо применить крутую маскировку")},
           L{&TForm11::Label7, coolMasked},
           L{&TForm11::Label9, QStringLiteral("50$ переведены на ваш счет, пора сматываться")}}},
-        {"US Security, 70$ reads the key and 200$ it sends", &HackerState::Task3, 4, {Apply{1}, Apply{4}, Press{2}},
-         200, 5, 0, false, true,
+        {"US Security, 70$ reads the key and 200$ it sends",
+         &HackerState::Task3,
+         4,
+         {Apply{1}, Apply{4}, Press{2}},
+         200,
+         5,
+         0,
+         false,
+         true,
          {L{&TForm11::Label9, QStringLiteral("200$ переведены на ваш счет, пора сматываться")}}},
-        {"FTP server", &HackerState::Task4, 3, {Apply{1}, Apply{2}}, 0, 5, 5, false, false,
+        {"FTP server",
+         &HackerState::Task4,
+         3,
+         {Apply{1}, Apply{2}},
+         0,
+         5,
+         5,
+         false,
+         false,
          {L{&TForm11::Label5, toArchives},
           L{&TForm11::Label6, QStringLiteral("Вы получили доступ к программному архиву и")},
           L{&TForm11::Label7, QStringLiteral("cкачали офигенно крутой антивирус !")}}},
-        {"stolen program", &HackerState::ProTask1, 2, {Apply{1}, Apply{2}, Press{3}, Wait{24}}, 30, 10, 3, true, false,
+        {"stolen program",
+         &HackerState::ProTask1,
+         2,
+         {Apply{1}, Apply{2}, Press{3}, Wait{24}},
+         30,
+         10,
+         3,
+         true,
+         false,
          {L{&TForm11::Label5, toArchives},
           L{&TForm11::Label6, QStringLiteral("Вы получили доступ к программному архиву")},
           L{&TForm11::Label8, QStringLiteral("Программа скачена. За нее вам дали 30$")}}},
-        {"file-bomb", &HackerState::ProTask2, 5, {Apply{1}, Apply{2}, Apply{5}}, 40, 13, 3, true, false,
+        {"file-bomb",
+         &HackerState::ProTask2,
+         5,
+         {Apply{1}, Apply{2}, Apply{5}},
+         40,
+         13,
+         3,
+         true,
+         false,
          {L{&TForm11::Label5, QStringLiteral("Необходим доступ к управлению компьютером")},
           L{&TForm11::Label6, QStringLiteral("Теперь можно применить файл-бомбу")},
           L{&TForm11::Label7, QStringLiteral("OK! Удаленный компьютер выведен из строя")},
           L{&TForm11::Label8, QStringLiteral("За это задание вам дали 40$")}}},
-        {"network virus", &HackerState::ProTask3, 6, {Apply{1}, Apply{3}, Apply{6}}, 40, 17, 2, true, false,
+        {"network virus",
+         &HackerState::ProTask3,
+         6,
+         {Apply{1}, Apply{3}, Apply{6}},
+         40,
+         17,
+         2,
+         true,
+         false,
          {L{&TForm11::Label5, identification}, L{&TForm11::Label7, masked},
           L{&TForm11::Label8, QStringLiteral("ОК! Удаленный компьютер заражен вирусом")},
           L{&TForm11::Label9, QStringLiteral("40$ переведены на ваш счет !")}}},
-        {"network virus, cool masking", &HackerState::ProTask3, 6, {Apply{1}, Apply{4}, Apply{6}}, 40, 17, 2, true,
-         false, {L{&TForm11::Label7, coolMasked}}},
-        {"secret file", &HackerState::ProTask4, 2, {Apply{1}, Apply{2}, Press{3}, Wait{49}}, 25, 15, 1, true, false,
+        {"network virus, cool masking",
+         &HackerState::ProTask3,
+         6,
+         {Apply{1}, Apply{4}, Apply{6}},
+         40,
+         17,
+         2,
+         true,
+         false,
+         {L{&TForm11::Label7, coolMasked}}},
+        {"secret file",
+         &HackerState::ProTask4,
+         2,
+         {Apply{1}, Apply{2}, Press{3}, Wait{49}},
+         25,
+         15,
+         1,
+         true,
+         false,
          {L{&TForm11::Label6, QStringLiteral("Вы получили доступ к секретному архиву")},
           L{&TForm11::Label8, QStringLiteral("Файл скачен. За него вам дали 25$")}}},
-        {"bank Boun", &HackerState::ProTask5, 7, {Apply{1}, Apply{7}, Press{2}}, 200, 18, 2, true, true,
+        {"bank Boun",
+         &HackerState::ProTask5,
+         7,
+         {Apply{1}, Apply{7}, Press{2}},
+         200,
+         18,
+         2,
+         true,
+         true,
          {L{&TForm11::Label5, QStringLiteral("Внимание! Ваш компьютер поразил сетевой вирус !")},
           L{&TForm11::Label6, QStringLiteral("Надо применить специальный сетевой антивирус")},
           L{&TForm11::Label7, QStringLiteral("Запущен антивирус...Вирус уничтожен!")},
@@ -538,7 +633,9 @@ TEST_F(Terminal, TheCountdownDots)
     };
     own(7);
     const Case cases[] = {
-        {&HackerState::Task2, 40, [](int n) { return n == 40 ? 0 : n < 4 ? 19 : 20 - n / 2; }},
+        {&HackerState::Task2, 40, [](int n) { return n == 40 ? 0
+                                                     : n < 4 ? 19
+                                                             : 20 - n / 2; }},
         {&HackerState::ProTask5, 20, [](int n) { return 20 - n; }},
     };
     for (const Case& c : cases) {
@@ -596,13 +693,17 @@ std::vector<Caught> catches()
     const QString fine = QStringLiteral("вы заплатили штраф в размере ");
     return {
         {"bank NMN, time up", &HackerState::Task2, 4, {Apply{1}, Wait{39}}, kSpotted, fine + "50$", 50, 1},
-        {"US Security, plain masking", &HackerState::Task3, 4, {Apply{1}, Apply{3}}, kSpotted, fine + "2000$", 2000,
-         2},
+        {"US Security, plain masking", &HackerState::Task3, 4, {Apply{1}, Apply{3}}, kSpotted, fine + "2000$", 2000, 2},
         {"US Security, time up", &HackerState::Task3, 4, {Apply{1}, Wait{39}}, kSpotted, fine + "2000$", 2000, 2},
         {"network virus, time up", &HackerState::ProTask3, 6, {Apply{1}, Wait{39}}, kSpotted, fine + "200$", 200, 4},
-        {"bank Boun, the virus wins", &HackerState::ProTask5, 7, {Apply{1}, Wait{19}},
+        {"bank Boun, the virus wins",
+         &HackerState::ProTask5,
+         7,
+         {Apply{1}, Wait{19}},
          QStringLiteral("Опс! Злой и страшный сетевой вирус погрыз"),
-         QStringLiteral("программы на вашем винчестере ! :)"), 0, 5},
+         QStringLiteral("программы на вашем винчестере ! :)"),
+         0,
+         5},
     };
 }
 
@@ -646,15 +747,16 @@ TEST_F(Terminal, TheNetworkVirusEatsTheSoftware)
     struct Case {
         Integer before, after;
     };
-    for (const Case& c : {Case{2, 1}, Case{7, 3}, Case{9, 3}, Case{11, 3}, Case{12, 12}, Case{15, 10}, Case{17, 10},
-                          Case{19, 10}, Case{20, 20}, Case{25, 25}, Case{26, 19}, Case{40, 33}, Case{1, 1},
-                          Case{0, 0}}) {
+    for (const Case& c :
+         {Case{2, 1}, Case{7, 3}, Case{9, 3}, Case{11, 3}, Case{12, 12}, Case{15, 10}, Case{17, 10}, Case{19, 10},
+          Case{20, 20}, Case{25, 25}, Case{26, 19}, Case{40, 33}, Case{1, 1}, Case{0, 0}}) {
         SCOPED_TRACE(c.before);
         s.Soft = c.before;
         t.form1.showSoft();
         breakIn(&HackerState::ProTask5, {Apply{1}, Wait{20}});
         EXPECT_EQ(s.Soft, c.after);
-        EXPECT_EQ(t.form1.Lab_Soft->Caption(), c.after == 0 ? QStringLiteral("Пока нет") : QString::number(c.after) + "Mb");
+        EXPECT_EQ(t.form1.Lab_Soft->Caption(),
+                  c.after == 0 ? QStringLiteral("Пока нет") : QString::number(c.after) + "Mb");
     }
     EXPECT_EQ(s.Money, 100) << "no fine";
 }

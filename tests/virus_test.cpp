@@ -1,13 +1,13 @@
 // The virus attack: the clock opens it, the player kills the virus or leaves
 // it, the dialog closes itself after a pause, and closing it any other way is
 // punished as cheating.
+#include "screens/virus.h"
 #include "core/ladders.h"
 #include "platform/timer.h"
 #include "screens/bbs.h"
 #include "screens/budget.h"
 #include "screens/main_window.h"
 #include "screens/software.h"
-#include "screens/virus.h"
 #include "testkit/test_game.h"
 #include "widgets/label.h"
 #include "widgets/look.h"
@@ -42,8 +42,7 @@ void click(QWidget* w, QPoint at)
     const QPointF global = w->mapToGlobal(QPointF(at));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
 }
 
@@ -254,7 +253,10 @@ TEST_F(Virus, ItDestroysTheBoardOnADrawOfOne)
         bool board;
         bool destroyed;
     } const cases[] = {
-        {1, true, true}, {0, true, false}, {2, true, false}, {1, false, false},
+        {1, true, true},
+        {0, true, false},
+        {2, true, false},
+        {1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.draw);
@@ -278,7 +280,8 @@ TEST_F(Virus, ItDestroysTheBoardOnADrawOfOne)
         EXPECT_EQ(s.Soft, c.destroyed ? 6 : 3);
         // A destroyed board can be created anew on the board screen.
         EXPECT_EQ(board.Edit1->isEnabled(), s.BBS == kNone);
-        EXPECT_EQ(board.Button1->text(), s.BBS == kNone ? QStringLiteral("Создать свою") : QStringLiteral("Снести BBS"));
+        EXPECT_EQ(board.Button1->text(),
+                  s.BBS == kNone ? QStringLiteral("Создать свою") : QStringLiteral("Снести BBS"));
     }
 }
 
@@ -287,10 +290,8 @@ TEST_F(Virus, LeavingItLowersTheMoodOneStepFromTheTop)
     struct Case {
         QString before, afterSoftware, afterBoard;
     } const cases[] = {
-        {mood::Excellent, mood::Good, mood::Good},
-        {mood::Good, mood::Normal, mood::Good},
-        {mood::Normal, mood::Normal, mood::Normal},
-        {mood::Bad, mood::Bad, mood::Bad},
+        {mood::Excellent, mood::Good, mood::Good},  {mood::Good, mood::Normal, mood::Good},
+        {mood::Normal, mood::Normal, mood::Normal}, {mood::Bad, mood::Bad, mood::Bad},
         {mood::Awful, mood::Awful, mood::Awful},
     };
     for (const Case& c : cases) {
@@ -336,10 +337,8 @@ TEST_F(Virus, AClickOnTheTextsOrBackgroundEndsThePauseAtTheNextTick)
         QWidget* target;
         QPoint at;
     } const cases[] = {
-        {"the dialog", &f, QPoint(200, 134)},
-        {"the frame", f.Panel1, QPoint(10, 120)},
-        {"Label1", f.Label1, QPoint(5, 5)},
-        {"Label2", f.Label2, QPoint(5, 5)},
+        {"the dialog", &f, QPoint(200, 134)}, {"the frame", f.Panel1, QPoint(10, 120)},
+        {"Label1", f.Label1, QPoint(5, 5)},   {"Label2", f.Label2, QPoint(5, 5)},
         {"Label3", f.Label3, QPoint(5, 5)},
     };
     for (const Case& c : cases) {

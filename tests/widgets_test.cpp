@@ -223,7 +223,8 @@ TEST(DialogBaseTest, EveryWayOfClosingAsksFormCloseQuery)
     };
     const Way ways[] = {
         {"Close()", [](VetoDialog& d) { d.Close(); }},
-        {"close box", [](VetoDialog& d) {
+        {"close box",
+         [](VetoDialog& d) {
              QCloseEvent event;
              QApplication::sendEvent(&d, &event);
          }},
@@ -395,9 +396,9 @@ TEST(GaugeTest, PercentAtTheBoundaries)
         {0, 100, 100, 100, 100},
         {0, 100, 104, 100, 100},  // a step past the end stops at 100
         {0, 100, -3, 0, 0},
-        {5, 5, 5, 5, 0},          // an empty range reads 0%
+        {5, 5, 5, 5, 0},  // an empty range reads 0%
         {5, 5, 9, 5, 0},
-        {0, 3, 2, 2, 66},         // truncated, not rounded
+        {0, 3, 2, 2, 66},  // truncated, not rounded
         {-50, 50, 0, 0, 50},
         {INT_MIN, INT_MAX, 0, 0, 50},  // no overflow over the full range
         {INT_MIN, INT_MAX, INT_MAX, INT_MAX, 100},
@@ -571,7 +572,8 @@ TEST(AnimationClipTest, PlayingClipAdvancesByItself)
     AnimationClip clip(nullptr, QStringLiteral("Animate1"), 0, 0, 48, 45, CommonAvi::FindComputer);
     clip.setActive(true);
     QDeadlineTimer deadline(10000);
-    while (clip.CurrentFrame() < 3 && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (clip.CurrentFrame() < 3 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_GE(clip.CurrentFrame(), 3);
     clip.setActive(false);
     const int frame = clip.CurrentFrame();
@@ -623,8 +625,7 @@ TEST(ImageTest, DoubleSizePictureShowsAtTheControlsSize)
                                 .convertToFormat(QImage::Format_RGB32);
     double difference = 0;
     for (int y = 0; y < 150; y += 3)
-        for (int x = 0; x < 550; x += 3)
-            difference += std::abs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x, y)));
+        for (int x = 0; x < 550; x += 3) difference += std::abs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x, y)));
     EXPECT_LT(difference / (184 * 50), 8.0);
 }
 
@@ -669,8 +670,8 @@ TEST(ImageTest, EveryPictureIsThereAtTwiceItsSize)
         QSize shown;
     };
     const Picture pictures[] = {
-        {"logo.jpg", {550, 150}},  {"title.jpg", {287, 200}},    {"budget.jpg", {93, 89}},
-        {"promotion.jpg", {65, 81}}, {"about.jpg", {73, 57}}, {"welcome.jpg", {150, 120}},
+        {"logo.jpg", {550, 150}},     {"title.jpg", {287, 200}}, {"budget.jpg", {93, 89}},
+        {"promotion.jpg", {65, 81}},  {"about.jpg", {73, 57}},   {"welcome.jpg", {150, 120}},
         {"software.jpg", {120, 212}},
     };
     for (const Picture& p : pictures) {

@@ -22,8 +22,7 @@ bool haveFonts()
     const QStringList families = QFontDatabase::families();
     for (const QString& family : wanted)
         if (!families.contains(family)) {
-            std::fprintf(stderr, "make_pictures: font %s is missing (package fonts-liberation)\n",
-                         qPrintable(family));
+            std::fprintf(stderr, "make_pictures: font %s is missing (package fonts-liberation)\n", qPrintable(family));
             return false;
         }
     return true;
@@ -51,12 +50,17 @@ int main(int argc, char** argv)
         pictures::Canvas (*paint)();
     };
     const Picture all[] = {
-        {"logo.jpg", pictures::logo},           {"title.jpg", pictures::title},
-        {"budget.jpg", pictures::budget},       {"promotion.jpg", pictures::promotion},
-        {"about.jpg", pictures::about},         {"welcome.jpg", pictures::welcome},
+        {"logo.jpg", pictures::logo},
+        {"title.jpg", pictures::title},
+        {"budget.jpg", pictures::budget},
+        {"promotion.jpg", pictures::promotion},
+        {"about.jpg", pictures::about},
+        {"welcome.jpg", pictures::welcome},
         {"software.jpg", pictures::software},
-        {"jobs_vacancies.jpg", pictures::jobsVacancies}, {"jobs_office.jpg", pictures::jobsOffice},
-        {"shop.jpg", pictures::shop},           {"shop_tower.jpg", pictures::shopTower},
+        {"jobs_vacancies.jpg", pictures::jobsVacancies},
+        {"jobs_office.jpg", pictures::jobsOffice},
+        {"shop.jpg", pictures::shop},
+        {"shop_tower.jpg", pictures::shopTower},
         {"virus.jpg", pictures::virus},
         {"entertainment.jpg", pictures::entertainment},
         {"bbs.jpg", pictures::bbs},

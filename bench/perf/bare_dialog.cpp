@@ -25,8 +25,10 @@ int main(int argc, char** argv)
     const char* picture = nullptr;
     const char* sound = nullptr;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--picture") == 0) picture = argv[++i];
-        else if (std::strcmp(argv[i], "--sound") == 0) sound = argv[++i];
+        if (std::strcmp(argv[i], "--picture") == 0)
+            picture = argv[++i];
+        else if (std::strcmp(argv[i], "--sound") == 0)
+            sound = argv[++i];
     }
     QApplication app(argc, argv);
     QDialog dialog;

@@ -232,7 +232,8 @@ public:
         int fds[2];
         if (pipe(fds) != 0) std::exit(2);
         const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"/usr/bin/Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+        std::vector<std::string> args = {"/usr/bin/Xvfb", "-displayfd", fd,   "-screen", "0",
+                                         "1024x768x24",   "-nolisten",  "tcp"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -378,10 +379,14 @@ int main(int argc, char** argv)
     int idleSeconds = 10;
     std::string programs;  // another build's game, e.g. the one before a change
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--pairs") == 0) pairs = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--idle-seconds") == 0) idleSeconds = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--programs") == 0) programs = argv[++i];
+        if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--pairs") == 0)
+            pairs = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--idle-seconds") == 0)
+            idleSeconds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--programs") == 0)
+            programs = argv[++i];
     }
     // The game finds its sounds and tunes in the build folder.
     if (chdir(BITOPLAV_BUILD_DIR) != 0) return 2;
@@ -394,11 +399,10 @@ int main(int argc, char** argv)
 
     XServer x;
     const std::vector<std::string> bare = {BITOPLAV_BARE_DIALOG};
-    const std::vector<std::string> reference = {BITOPLAV_REFERENCE, "--picture", BITOPLAV_REFERENCE_PICTURE,
-                                                "--sound", "intro.wav"};
+    const std::vector<std::string> reference = {BITOPLAV_REFERENCE, "--picture", BITOPLAV_REFERENCE_PICTURE, "--sound",
+                                                "intro.wav"};
     const std::vector<std::string> game = {programs.empty() ? BITOPLAV_GAME : programs + "/bitoplav"};
-    const std::vector<std::string> driven = {programs.empty() ? BITOPLAV_PERF_GAME
-                                                              : programs + "/bitoplav_perf_game"};
+    const std::vector<std::string> driven = {programs.empty() ? BITOPLAV_PERF_GAME : programs + "/bitoplav_perf_game"};
     std::vector<double> load = {loadAverage()};
 
     Figures m;
@@ -462,9 +466,9 @@ int main(int argc, char** argv)
             // at real time through SDL to the same device, over the same window.
             Child player;
             if (on && haveFluidsynth)
-                player = spawn({"/usr/bin/fluidsynth", "-ni", "-q", "-a", "sdl2", "-r", "44100", BITOPLAV_SOUNDFONT,
-                                "Music.mid"},
-                               false);
+                player = spawn(
+                    {"/usr/bin/fluidsynth", "-ni", "-q", "-a", "sdl2", "-r", "44100", BITOPLAV_SOUNDFONT, "Music.mid"},
+                    false);
             sleepMs(2000);
             const double playerCpu0 = player.pid > 0 ? cpuSeconds(player.pid) : 0;
             const long long playerCs0 = player.pid > 0 ? contextSwitches(player.pid) : 0;
@@ -480,13 +484,12 @@ int main(int argc, char** argv)
             }
             if (!on)
                 for (const auto& [name, count] : switchesByThread(child.pid))
-                    threadSwitches[name].push_back(double(count - (before.count(name) ? before.at(name) : 0)) /
-                                                   wall);
+                    threadSwitches[name].push_back(double(count - (before.count(name) ? before.at(name) : 0)) / wall);
             stop(child);
         }
         if (haveFluidsynth) {
-            const std::vector<std::string> base = {"/usr/bin/fluidsynth", "-ni", "-q", "-F", "/dev/null", "-T", "raw",
-                                                   "-r", "44100"};
+            const std::vector<std::string> base = {
+                "/usr/bin/fluidsynth", "-ni", "-q", "-F", "/dev/null", "-T", "raw", "-r", "44100"};
             std::vector<std::string> wet = base;
             wet.insert(wet.end(), {BITOPLAV_SOUNDFONT, "Music.mid"});
             m["fluid.cpu"].push_back(100.0 * cpuOfRun(wet) / tuneSeconds);
@@ -494,14 +497,16 @@ int main(int argc, char** argv)
         load.push_back(loadAverage());
     }
 
-    std::printf("Start-up: %d rounds of the three programs in turn; the rest: %d runs, idle over %d s; "
-                "sound: SDL driver %s.\nLoad average (1 min) during the run: %s.\n"
-                "Every figure: median [min–max]; a ratio is taken within each round, then summarised.\n\n",
-                pairs, runs, idleSeconds, std::getenv("SDL_AUDIODRIVER"), spread(load, 1).c_str());
-    std::printf("| measure | game | bare dialog | game / bare | reference: picture + sound | game / reference |\n"
-                "|---|---|---|---|---|---|\n");
-    auto row = [&](const char* what, const std::string& gameKey, const std::string& bareKey,
-                   const std::string& refKey, int decimals, const char* unit) {
+    std::printf(
+        "Start-up: %d rounds of the three programs in turn; the rest: %d runs, idle over %d s; "
+        "sound: SDL driver %s.\nLoad average (1 min) during the run: %s.\n"
+        "Every figure: median [min–max]; a ratio is taken within each round, then summarised.\n\n",
+        pairs, runs, idleSeconds, std::getenv("SDL_AUDIODRIVER"), spread(load, 1).c_str());
+    std::printf(
+        "| measure | game | bare dialog | game / bare | reference: picture + sound | game / reference |\n"
+        "|---|---|---|---|---|---|\n");
+    auto row = [&](const char* what, const std::string& gameKey, const std::string& bareKey, const std::string& refKey,
+                   int decimals, const char* unit) {
         std::printf("| %s | %s%s | %s%s | %s× | %s%s | %s× |\n", what, spread(m[gameKey], decimals).c_str(), unit,
                     spread(m[bareKey], decimals).c_str(), unit, spread(ratios(m[gameKey], m[bareKey]), 2).c_str(),
                     spread(m[refKey], decimals).c_str(), unit, spread(ratios(m[gameKey], m[refKey]), 2).c_str());
@@ -532,17 +537,20 @@ int main(int argc, char** argv)
     for (const auto& [name, v] : threadSwitches) std::printf(" %s %s;", name.c_str(), spread(v, 1).c_str());
     std::printf("\n");
     if (haveFluidsynth) {
-        std::printf("\nMusic beside Debian's fluidsynth playing Music.mid at real time (-a sdl2) over the same "
-                    "window:\n| | game, music on | fluidsynth | game / fluidsynth |\n|---|---|---|---|\n");
+        std::printf(
+            "\nMusic beside Debian's fluidsynth playing Music.mid at real time (-a sdl2) over the same "
+            "window:\n| | game, music on | fluidsynth | game / fluidsynth |\n|---|---|---|---|\n");
         std::printf("| CPU | %s %% | %s %% | %s× |\n", spread(m["music_on.cpu"], 2).c_str(),
-                    spread(m["fluid.play_cpu"], 2).c_str(), spread(ratios(m["music_on.cpu"], m["fluid.play_cpu"]), 2).c_str());
+                    spread(m["fluid.play_cpu"], 2).c_str(),
+                    spread(ratios(m["music_on.cpu"], m["fluid.play_cpu"]), 2).c_str());
         std::printf("| wake-ups a second | %s | %s | |\n", spread(m["music_on.cs"], 1).c_str(),
                     spread(m["fluid.play_cs"], 1).c_str());
         std::printf("| resident memory | %s MiB | %s MiB | |\n", spread(m["music_on.rss_game"], 1).c_str(),
                     spread(m["fluid.play_rss"], 1).c_str());
-        std::printf("\nDebian's fluidsynth rendering Music.mid (%.1f s) to a file as fast as it can, with the "
-                    "same soundfont: %s %% of a core at real time\n",
-                    tuneSeconds, spread(m["fluid.cpu"], 2).c_str());
+        std::printf(
+            "\nDebian's fluidsynth rendering Music.mid (%.1f s) to a file as fast as it can, with the "
+            "same soundfont: %s %% of a core at real time\n",
+            tuneSeconds, spread(m["fluid.cpu"], 2).c_str());
     } else {
         std::printf("\n(fluidsynth not installed: no measure of what music may cost)\n");
     }

@@ -59,8 +59,10 @@ int main(int argc, char** argv)
     bool musicOff = false;
     int typeAfterMs = 4000;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--music-off") == 0) musicOff = true;
-        else if (std::strcmp(argv[i], "--type-after") == 0 && i + 1 < argc) typeAfterMs = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--music-off") == 0)
+            musicOff = true;
+        else if (std::strcmp(argv[i], "--type-after") == 0 && i + 1 < argc)
+            typeAfterMs = std::atoi(argv[++i]);
     }
     bp::preparePlatform();
     QApplication app(argc, argv);

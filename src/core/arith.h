@@ -12,10 +12,22 @@ constexpr std::int32_t wrap32(std::int64_t v)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
 }
-constexpr std::int32_t add32(std::int32_t a, std::int32_t b) { return wrap32(std::int64_t{a} + b); }
-constexpr std::int32_t sub32(std::int32_t a, std::int32_t b) { return wrap32(std::int64_t{a} - b); }
-constexpr std::int32_t mul32(std::int32_t a, std::int32_t b) { return wrap32(std::int64_t{a} * b); }
-constexpr std::int32_t neg32(std::int32_t a) { return wrap32(-std::int64_t{a}); }
+constexpr std::int32_t add32(std::int32_t a, std::int32_t b)
+{
+    return wrap32(std::int64_t{a} + b);
+}
+constexpr std::int32_t sub32(std::int32_t a, std::int32_t b)
+{
+    return wrap32(std::int64_t{a} - b);
+}
+constexpr std::int32_t mul32(std::int32_t a, std::int32_t b)
+{
+    return wrap32(std::int64_t{a} * b);
+}
+constexpr std::int32_t neg32(std::int32_t a)
+{
+    return wrap32(-std::int64_t{a});
+}
 
 // Nearest integer, a half going to the even neighbour; saturates outside the
 // 32-bit range (only reachable from values no rule produces).

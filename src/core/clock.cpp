@@ -35,8 +35,7 @@ bool statusIsOneOf(const QString& status, std::initializer_list<const QString*> 
 }
 
 // The mood ladder from the best.
-const QString* const kMoodLadder[] = {&mood::Excellent, &mood::Good, &mood::Normal, &mood::Bad,
-                                      &mood::Awful};
+const QString* const kMoodLadder[] = {&mood::Excellent, &mood::Good, &mood::Normal, &mood::Bad, &mood::Awful};
 
 // A decay step is a chain of single-rung replacements tested one after the
 // other, from the top down to the step's floor (a rung of kMoodLadder), so
@@ -65,16 +64,13 @@ bool wonFaceShown(const ClockHost& host)
 void runPromotions(GameState& s, ClockHost& host)
 {
     using namespace status;
-    if (s.Bonus >= 30 && s.Bonus <= 58 &&
-        !statusIsOneOf(s.Status, {&User, &Programmer, &Sysadmin, &Hacker, &FbiAgent}))
+    if (s.Bonus >= 30 && s.Bonus <= 58 && !statusIsOneOf(s.Status, {&User, &Programmer, &Sysadmin, &Hacker, &FbiAgent}))
         promote(s, host, User, 180);
 
-    if (s.Bonus >= 60 && s.Bonus <= 88 &&
-        !statusIsOneOf(s.Status, {&Programmer, &Sysadmin, &Hacker, &FbiAgent}))
+    if (s.Bonus >= 60 && s.Bonus <= 88 && !statusIsOneOf(s.Status, {&Programmer, &Sysadmin, &Hacker, &FbiAgent}))
         promote(s, host, Programmer, 220);
 
-    if ((s.Bonus > 120 || s.HackBonus > 199) && !statusIsOneOf(s.Status, {&Hacker, &FbiAgent}) &&
-        s.Systema == kOs2Warp)
+    if ((s.Bonus > 120 || s.HackBonus > 199) && !statusIsOneOf(s.Status, {&Hacker, &FbiAgent}) && s.Systema == kOs2Warp)
         promote(s, host, Hacker, 500);
 
     if (s.Bonus > 199 && s.Status == Hacker && !wonFaceShown(host)) {
@@ -86,9 +82,7 @@ void runPromotions(GameState& s, ClockHost& host)
 void maybeVirusAttack(GameState& s, ClockHost& host)
 {
     if (Random(150) != 50) return;
-    if (s.VirusActive != 0 || s.Status == status::Hacker || host.antivirusScanShowing() ||
-        !hasComputer(s))
-        return;
+    if (s.VirusActive != 0 || s.Status == status::Hacker || host.antivirusScanShowing() || !hasComputer(s)) return;
     s.VirusActive = 1;
     host.runVirusAttackDialog();
 }
@@ -145,8 +139,7 @@ void promote(GameState& s, ClockHost& host, const QString& status, Integer virus
     host.showCaptionFromStatus();
 }
 
-void showNotice(GameState& s, ClockHost& host, const QString& line1, const QString& line2,
-                MessageColour colour)
+void showNotice(GameState& s, ClockHost& host, const QString& line1, const QString& line2, MessageColour colour)
 {
     s.MessageShown = 1;
     s.MessageTime = s.HoursPlayed;
@@ -158,7 +151,8 @@ void Main_Message(GameState& s, ClockHost& host)
     if (s.MessageShown == 0) {
         for (const Hint& h : kHints) {
             if (h.hour == s.HoursPlayed) {
-                host.setMessageLines(QString::fromUtf16(h.line1), QString::fromUtf16(h.line2), MessageColour::Unchanged);
+                host.setMessageLines(QString::fromUtf16(h.line1), QString::fromUtf16(h.line2),
+                                     MessageColour::Unchanged);
                 break;
             }
         }

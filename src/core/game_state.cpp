@@ -37,8 +37,8 @@ void initGameValues(GameState& s)
     s.HackBonus = 0;
     s.HackStatus = hacker::Harmless;
 
-    for (QString* slot : {&s.Computer, &s.Memory, &s.HDD, &s.Modem, &s.CD_ROM, &s.SB,
-                          &s.Systema, &s.Anti_Virus, &s.Language, &s.BBS})
+    for (QString* slot :
+         {&s.Computer, &s.Memory, &s.HDD, &s.Modem, &s.CD_ROM, &s.SB, &s.Systema, &s.Anti_Virus, &s.Language, &s.BBS})
         *slot = kNone;
     s.Downloaded = 0;
     s.Uploaded = 0;

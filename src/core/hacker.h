@@ -44,30 +44,30 @@ struct HackerState {
     Flag ProgFileBomb = 0;
     Flag ProgNetVirus = 0;
     Flag ProgNetAntivirus = 0;
-    Integer ProOffer = 0;       // the professional task on offer in the break-in view: 0 none, 1..5
-    Integer HackSpare2 = 0;     // always 0; kept for the save file's layout
-    Integer Task1 = 0;          // first-level tasks 1..4: task::NotOffered, Taken (also after a failure), Done
+    Integer ProOffer = 0;    // the professional task on offer in the break-in view: 0 none, 1..5
+    Integer HackSpare2 = 0;  // always 0; kept for the save file's layout
+    Integer Task1 = 0;       // first-level tasks 1..4: task::NotOffered, Taken (also after a failure), Done
     Integer Task2 = 0;
     Integer Task3 = 0;
     Integer Task4 = 0;
-    Integer ProTask1 = 0;       // professional tasks 1..5: NotOffered, Taken for the next visit, Done
+    Integer ProTask1 = 0;  // professional tasks 1..5: NotOffered, Taken for the next visit, Done
     Integer ProTask2 = 0;
     Integer ProTask3 = 0;
     Integer ProTask4 = 0;
     Integer ProTask5 = 0;
-    Integer ProDone1 = 0;       // 1 once professional task 1..5 has succeeded; never cleared
+    Integer ProDone1 = 0;  // 1 once professional task 1..5 has succeeded; never cleared
     Integer ProDone2 = 0;
     Integer ProDone3 = 0;
     Integer ProDone4 = 0;
     Integer ProDone5 = 0;
-    Integer SysadminDone = 0;   // the escape's "Сисадмин" promotion made in this run: 0 or 1; not saved
+    Integer SysadminDone = 0;  // the escape's "Сисадмин" promotion made in this run: 0 or 1; not saved
 
     // --- the terminal's, saved but reset whenever the terminal opens
-    Integer HackStep = 0;       // the break-in's stage, 0..5 (0 none, 5 caught)
-    Integer ProgCount = 0;      // programs owned when the terminal opened: the browser's bound, 0..7
-    Integer ProgIndex = 0;      // catalogue position on the program button, 0..7
-    Flag ProgApplied = 0;       // the program button was pressed since the last browse
-    Flag Key1Pressed = 0;       // a press of Key1..Key3 waiting for the step timer
+    Integer HackStep = 0;   // the break-in's stage, 0..5 (0 none, 5 caught)
+    Integer ProgCount = 0;  // programs owned when the terminal opened: the browser's bound, 0..7
+    Integer ProgIndex = 0;  // catalogue position on the program button, 0..7
+    Flag ProgApplied = 0;   // the program button was pressed since the last browse
+    Flag Key1Pressed = 0;   // a press of Key1..Key3 waiting for the step timer
     Flag Key2Pressed = 0;
     Flag Key3Pressed = 0;
 

@@ -77,8 +77,8 @@ inline const QString Live = QStringLiteral("SB Live!");
 // The parts in the order of the shop's purchase buttons (Button2 .. Button7).
 enum class HardwarePart { Computer, Memory, HDD, Modem, CD_ROM, SB };
 inline constexpr std::array<HardwarePart, 6> kHardwareParts = {HardwarePart::Computer, HardwarePart::Memory,
-                                                              HardwarePart::HDD,      HardwarePart::Modem,
-                                                              HardwarePart::CD_ROM,   HardwarePart::SB};
+                                                               HardwarePart::HDD,      HardwarePart::Modem,
+                                                               HardwarePart::CD_ROM,   HardwarePart::SB};
 
 // What a purchase does to the button it was bought with.
 enum class ButtonEffect { StaysEnabled, NewCaption, Disables };
@@ -97,8 +97,8 @@ struct HardwareRung {
     Integer points = 0;
     std::array<QString, 3> message;  // the shop's Label1 .. Label3 after buying
     ButtonEffect button = ButtonEffect::StaysEnabled;
-    QString caption;                 // the button's new caption (NewCaption)
-    std::array<QString, 2> hint;     // Label5, Label6 while the field holds `from`
+    QString caption;              // the button's new caption (NewCaption)
+    std::array<QString, 2> hint;  // Label5, Label6 while the field holds `from`
     ProcessorCondition condition = ProcessorCondition::None;
 };
 

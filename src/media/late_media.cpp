@@ -8,8 +8,7 @@ void LateMedia::attach(std::unique_ptr<Media> real)
     real_->onTuneEnded = [this](const QString& file) {
         if (onTuneEnded) onTuneEnded(file);
     };
-    if (!sound_.isEmpty() && soundAsked_.isValid() && soundAsked_.elapsed() <= kLateSoundMs)
-        real_->playSound(sound_);
+    if (!sound_.isEmpty() && soundAsked_.isValid() && soundAsked_.elapsed() <= kLateSoundMs) real_->playSound(sound_);
     sound_.clear();
     if (!tune_.isEmpty()) real_->playTune(std::exchange(tune_, {}));
 }
@@ -26,14 +25,18 @@ void LateMedia::playSound(const QString& file)
 
 void LateMedia::playTune(const QString& file)
 {
-    if (real_) real_->playTune(file);
-    else tune_ = file;
+    if (real_)
+        real_->playTune(file);
+    else
+        tune_ = file;
 }
 
 void LateMedia::stopTune()
 {
-    if (real_) real_->stopTune();
-    else tune_.clear();
+    if (real_)
+        real_->stopTune();
+    else
+        tune_.clear();
 }
 
 QString LateMedia::currentTune() const

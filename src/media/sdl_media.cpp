@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <mutex>
 #include <fluidsynth.h>
 #include <malloc.h>
+#include <mutex>
 #include <utility>
 
 namespace bp {
@@ -28,36 +28,36 @@ std::atomic<bool> g_open{false};
 // The sound libraries are opened when the sound is, not when the program
 // starts: loading them and the dozens of libraries they need takes longer
 // than drawing the first window.
-#define BP_SOUND_FUNCTIONS(X)                                                                                  \
-    X(sdl, SDL_SetHint)                                                                                        \
-    X(sdl, SDL_InitSubSystem)                                                                                  \
-    X(sdl, SDL_QuitSubSystem)                                                                                  \
-    X(sdl, SDL_GetError)                                                                                       \
-    X(sdl, SDL_RWFromFile)                                                                                     \
-    X(sdl, SDL_OpenAudioDevice)                                                                                \
-    X(sdl, SDL_PauseAudioDevice)                                                                               \
-    X(sdl, SDL_CloseAudioDevice)                                                                               \
-    X(sdl, SDL_LoadWAV_RW)                                                                                     \
-    X(sdl, SDL_FreeWAV)                                                                                        \
-    X(sdl, SDL_BuildAudioCVT)                                                                                  \
+#define BP_SOUND_FUNCTIONS(X)    \
+    X(sdl, SDL_SetHint)          \
+    X(sdl, SDL_InitSubSystem)    \
+    X(sdl, SDL_QuitSubSystem)    \
+    X(sdl, SDL_GetError)         \
+    X(sdl, SDL_RWFromFile)       \
+    X(sdl, SDL_OpenAudioDevice)  \
+    X(sdl, SDL_PauseAudioDevice) \
+    X(sdl, SDL_CloseAudioDevice) \
+    X(sdl, SDL_LoadWAV_RW)       \
+    X(sdl, SDL_FreeWAV)          \
+    X(sdl, SDL_BuildAudioCVT)    \
     X(sdl, SDL_ConvertAudio)
 
 // FluidSynth and the libraries it needs are opened only for the first tune:
 // a game with the music off never loads them.
-#define BP_FLUID_FUNCTIONS(X)                                                                                  \
-    X(fluid, new_fluid_settings)                                                                               \
-    X(fluid, delete_fluid_settings)                                                                            \
-    X(fluid, fluid_settings_setnum)                                                                            \
-    X(fluid, fluid_settings_setint)                                                                            \
-    X(fluid, new_fluid_synth)                                                                                  \
-    X(fluid, delete_fluid_synth)                                                                               \
-    X(fluid, fluid_synth_sfload)                                                                               \
-    X(fluid, fluid_synth_system_reset)                                                                         \
-    X(fluid, fluid_synth_write_s16)                                                                            \
-    X(fluid, new_fluid_player)                                                                                 \
-    X(fluid, delete_fluid_player)                                                                              \
-    X(fluid, fluid_player_add_mem)                                                                             \
-    X(fluid, fluid_player_play)                                                                                \
+#define BP_FLUID_FUNCTIONS(X)          \
+    X(fluid, new_fluid_settings)       \
+    X(fluid, delete_fluid_settings)    \
+    X(fluid, fluid_settings_setnum)    \
+    X(fluid, fluid_settings_setint)    \
+    X(fluid, new_fluid_synth)          \
+    X(fluid, delete_fluid_synth)       \
+    X(fluid, fluid_synth_sfload)       \
+    X(fluid, fluid_synth_system_reset) \
+    X(fluid, fluid_synth_write_s16)    \
+    X(fluid, new_fluid_player)         \
+    X(fluid, delete_fluid_player)      \
+    X(fluid, fluid_player_add_mem)     \
+    X(fluid, fluid_player_play)        \
     X(fluid, fluid_player_get_status)
 
 struct SoundApi {
@@ -84,8 +84,8 @@ const SoundApi& api()
 
 }  // namespace
 
-#define BP_SOUND_LOAD(library, name)                                                  \
-    g_api.name = reinterpret_cast<decltype(g_api.name)>(dlsym(library, #name));        \
+#define BP_SOUND_LOAD(library, name)                                            \
+    g_api.name = reinterpret_cast<decltype(g_api.name)>(dlsym(library, #name)); \
     if (!g_api.name) return;
 
 bool loadSoundLibraries()
@@ -137,8 +137,7 @@ void sayNoSound(const char* why)
 }  // namespace
 
 SdlMedia::SdlMedia()
-    : context_(std::make_unique<QObject>()),
-      idleTimer_(std::make_unique<QTimer>()),
+    : context_(std::make_unique<QObject>()), idleTimer_(std::make_unique<QTimer>()),
       releaseTimer_(std::make_unique<QTimer>())
 {
     idleTimer_->setSingleShot(true);
@@ -262,8 +261,10 @@ std::shared_ptr<const Samples> SdlMedia::loadEffect(const QString& path) const
         work.resize(std::size_t(cvt.len) * std::size_t(std::max(cvt.len_mult, 1)));
         std::memcpy(work.data(), data, std::size_t(cvt.len));
         cvt.buf = work.data();
-        if (built > 0 && api().SDL_ConvertAudio(&cvt) != 0) work.clear();
-        else if (built == 0) cvt.len_cvt = cvt.len;
+        if (built > 0 && api().SDL_ConvertAudio(&cvt) != 0)
+            work.clear();
+        else if (built == 0)
+            cvt.len_cvt = cvt.len;
     }
     api().SDL_FreeWAV(data);
     if (work.empty()) return nullptr;
@@ -471,8 +472,8 @@ void SdlMedia::mixMusicLocked(std::int16_t* out, int frames)
     if (playing_ == 0) return;
     // The end counts from the tune's written length, not from the last notes'
     // decay; without a known length the player running out is the end.
-    const bool ended = tuneFrames_ > 0 ? framesMixed_ >= tuneFrames_
-                                       : api().fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
+    const bool ended =
+        tuneFrames_ > 0 ? framesMixed_ >= tuneFrames_ : api().fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
     if (ended) reportEnd(std::exchange(playing_, 0));
 }
 

@@ -97,7 +97,7 @@ private:
     int frequency_ = kFrequency;
     int channels_ = kChannels;
     QHash<QString, std::shared_ptr<const Samples>> effects_;  // the short ones, converted
-    QString heldLong_;  // a long effect the voice still holds
+    QString heldLong_;                                        // a long effect the voice still holds
     QString tune_;
     // Bumped by every play and stop (GUI thread): an end reported for an older
     // generation is stale and dropped.

@@ -18,7 +18,10 @@ constexpr std::array<char16_t, 64> kHigh = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-constexpr bool isControl(unsigned c) { return c < 0x20 || c == 0x7F; }
+constexpr bool isControl(unsigned c)
+{
+    return c < 0x20 || c == 0x7F;
+}
 
 }  // namespace
 

@@ -17,7 +17,10 @@ namespace {
 using R = SaveRecord;
 using T = SaveLineType;
 
-constexpr SaveLine header(const char16_t* what) { return {T::Header, "header", what}; }
+constexpr SaveLine header(const char16_t* what)
+{
+    return {T::Header, "header", what};
+}
 constexpr SaveLine integer(const char* field, const char16_t* what, Integer R::*m)
 {
     return {T::IntegerLine, field, what, m, nullptr, nullptr};
@@ -160,7 +163,7 @@ const IntegerBound kIntegerBounds[] = {
     {&R::Day, 1, 30},
     {&R::Month, 1, 12},
     {&R::Hour, 0, 23},
-    {&R::ShopSpare, 0, 0},  // no rule changes it
+    {&R::ShopSpare, 0, 0},        // no rule changes it
     {&R::BBSTransferMode, 0, 2},  // none, upload, download
     {&R::SplashPhase, 0, 3},
     {&R::ExchangeOffer, 0, 6},
@@ -213,8 +216,7 @@ const std::vector<TextLadder>& textLadders()
         {&R::Emoc, {mood::Excellent, mood::Good, mood::Normal, mood::Bad, mood::Awful}},
         {&R::Status,
          {status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker, status::FbiAgent}},
-        {&R::Work,
-         {job::Unemployed, job::Operator, job::SysAdmin, job::WebDesigner, job::Programmer, job::FbiAgent}},
+        {&R::Work, {job::Unemployed, job::Operator, job::SysAdmin, job::WebDesigner, job::Programmer, job::FbiAgent}},
         {&R::HackStatus,
          {hacker::Harmless, hacker::Average, hacker::High, hacker::Cool, hacker::Awesome, hacker::Pro, hacker::Guru}},
         {&R::Computer, hardwareTexts(HardwarePart::Computer)},
@@ -235,8 +237,7 @@ const std::vector<TextLadder>& textLadders()
 bool isAntivirus(const QString& value)
 {
     if (value == kNone || value == kHackerAntivirus) return true;
-    static const QRegularExpression date(
-        QStringLiteral("^([1-9]|[12][0-9]|30)\\.([1-9]|1[0-2])\\.(0|-?[1-9][0-9]*)$"));
+    static const QRegularExpression date(QStringLiteral("^([1-9]|[12][0-9]|30)\\.([1-9]|1[0-2])\\.(0|-?[1-9][0-9]*)$"));
     const QRegularExpressionMatch m = date.match(value);
     bool year = false;
     if (m.hasMatch()) m.captured(3).toInt(&year);
@@ -362,15 +363,9 @@ SaveEncoding encodeSave(const SaveRecord& input)
     for (int n = 1; n <= kSaveLineCount; ++n) {
         const SaveLine& l = kLines[static_cast<std::size_t>(n - 1)];
         switch (l.type) {
-        case T::Header:
-            bytes += kSaveHeader.toLatin1();
-            break;
-        case T::IntegerLine:
-            bytes += QByteArray::number(r.*l.integer);
-            break;
-        case T::FlagLine:
-            bytes += r.*l.flag == 1 ? kTrue : kFalse;
-            break;
+        case T::Header: bytes += kSaveHeader.toLatin1(); break;
+        case T::IntegerLine: bytes += QByteArray::number(r.*l.integer); break;
+        case T::FlagLine: bytes += r.*l.flag == 1 ? kTrue : kFalse; break;
         case T::TextLine: {
             const QString& value = r.*l.text;
             const std::optional<QByteArray> encoded = cp1251::encode(value);
@@ -393,7 +388,8 @@ SaveEncoding encodeSave(const SaveRecord& input)
         bytes += kLineEnd;
     }
     if (bytes.size() > kMaxSaveBytes) {
-        out.reason = QStringLiteral("файл вышел бы больше %1 Мб, и игра не смогла бы его прочесть").arg(kMaxSaveBytes >> 20);
+        out.reason =
+            QStringLiteral("файл вышел бы больше %1 Мб, и игра не смогла бы его прочесть").arg(kMaxSaveBytes >> 20);
         return out;
     }
     out.ok = true;
@@ -447,8 +443,7 @@ SaveDecoding decodeSave(QByteArrayView bytes)
                                   .arg(bad + 1));
         const SaveLine& l = kLines[static_cast<std::size_t>(n - 1)];
         switch (l.type) {
-        case T::Header:
-            break;
+        case T::Header: break;
         case T::IntegerLine: {
             QString reason;
             Integer v = 0;
@@ -460,9 +455,7 @@ SaveDecoding decodeSave(QByteArrayView bytes)
             // Exactly "TRUE"; any other text, "true" too, is 0.
             r.*l.flag = line == QByteArrayView(kTrue) ? 1 : 0;
             break;
-        case T::TextLine:
-            r.*l.text = value;
-            break;
+        case T::TextLine: r.*l.text = value; break;
         }
         if (const QString reason = outOfRange(l, r, line); !reason.isEmpty()) return damaged(n, reason);
     }

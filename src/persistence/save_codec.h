@@ -28,7 +28,7 @@ inline constexpr qsizetype kMaxSaveBytes = 1024 * 1024;
 
 struct SaveRecord {
     // --- the game state, the options and their menu items (lines 2..48)
-    Integer Money = 0;  // lines 2 and 28
+    Integer Money = 0;   // lines 2 and 28
     QString PlayerName;  // lines 3 and 26
     Flag MusicOn = 0;
     Flag MusicTrack = 0;
@@ -134,8 +134,8 @@ enum class SaveLineType { Header, IntegerLine, FlagLine, TextLine };
 // for people (a refusal names the line by number and by this).
 struct SaveLine {
     SaveLineType type;
-    const char* field;       // the record's member, as named in the code
-    const char16_t* what;    // what the line holds, in words
+    const char* field;     // the record's member, as named in the code
+    const char16_t* what;  // what the line holds, in words
     Integer SaveRecord::*integer = nullptr;
     Flag SaveRecord::*flag = nullptr;
     QString SaveRecord::*text = nullptr;
@@ -156,8 +156,8 @@ SaveRecord sealed(SaveRecord record);
 struct SaveEncoding {
     bool ok = false;
     QByteArray bytes;
-    int line = 0;     // on failure: the line that cannot be written (0: the file as a whole)
-    QString reason;   // on failure, in words for the player
+    int line = 0;    // on failure: the line that cannot be written (0: the file as a whole)
+    QString reason;  // on failure, in words for the player
 };
 
 // The file's bytes; refuses a text the code page cannot hold (naming the line
@@ -166,14 +166,14 @@ SaveEncoding encodeSave(const SaveRecord& record);
 
 struct SaveDecoding {
     enum class Outcome {
-        Loaded,      // `record` holds the file
-        WrongHeader, // line 1 is not a save of this game
-        OldVersion,  // line 1 is the older version's header
-        Damaged,     // `line` and `reason` say what is wrong
+        Loaded,       // `record` holds the file
+        WrongHeader,  // line 1 is not a save of this game
+        OldVersion,   // line 1 is the older version's header
+        Damaged,      // `line` and `reason` say what is wrong
     };
     Outcome outcome = Outcome::Damaged;
     SaveRecord record;
-    int line = 0;   // Damaged: the line, 1..101 (0: the file as a whole)
+    int line = 0;  // Damaged: the line, 1..101 (0: the file as a whole)
     QString reason;
 };
 

@@ -30,24 +30,17 @@ QString failureInWords(int error, FileAccess access)
     const bool writing = access == FileAccess::Write;
     switch (error) {
     case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("на диске не хватает места");
-    case EFBIG:
-        return QStringLiteral("файл больше, чем разрешено записать");
-    case EROFS:
-        return QStringLiteral("диск доступен только для чтения");
+    case EDQUOT: return QStringLiteral("на диске не хватает места");
+    case EFBIG: return QStringLiteral("файл больше, чем разрешено записать");
+    case EROFS: return QStringLiteral("диск доступен только для чтения");
     case EACCES:
     case EPERM:
         return writing ? QStringLiteral("нет прав на запись в эту папку или в этот файл")
                        : QStringLiteral("нет прав на чтение этого файла");
-    case ENOENT:
-        return writing ? QStringLiteral("такой папки нет") : QStringLiteral("такого файла нет");
-    case ENOTDIR:
-        return QStringLiteral("в пути к файлу вместо папки стоит файл");
-    case EISDIR:
-        return QStringLiteral("это папка, а не файл");
-    default:
-        return QString();
+    case ENOENT: return writing ? QStringLiteral("такой папки нет") : QStringLiteral("такого файла нет");
+    case ENOTDIR: return QStringLiteral("в пути к файлу вместо папки стоит файл");
+    case EISDIR: return QStringLiteral("это папка, а не файл");
+    default: return QString();
     }
 }
 

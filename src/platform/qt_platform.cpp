@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -48,8 +48,7 @@ public:
     // `timer` stopped: its beat is no one's any more.
     void stopped(const void* timer)
     {
-        for (auto it = beats_.begin(); it != beats_.end();)
-            it = it->timer == timer ? beats_.erase(it) : std::next(it);
+        for (auto it = beats_.begin(); it != beats_.end();) it = it->timer == timer ? beats_.erase(it) : std::next(it);
     }
 
 private:
@@ -209,8 +208,7 @@ MessageResult QtPlatform::messageBox(QWidget* parent, const QString& text, const
                                      MessageButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text,
-                    buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                        : QMessageBox::Ok,
+                    buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                     parent);
     return box.exec() == QMessageBox::Cancel ? MessageResult::Cancel : MessageResult::Ok;
 }

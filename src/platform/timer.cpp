@@ -9,8 +9,7 @@ int delayToSharedBeat(long long now, long long beat, int intervalMs, int shareMs
     return since > 0 && since <= shareMs ? int(intervalMs - since) : intervalMs;
 }
 
-Timer::Timer(Scheduler& scheduler, int intervalMs, bool enabled)
-    : interval_(intervalMs), enabled_(enabled)
+Timer::Timer(Scheduler& scheduler, int intervalMs, bool enabled) : interval_(intervalMs), enabled_(enabled)
 {
     backend_ = scheduler.createTimer([this] {
         if (enabled_ && OnTimer) OnTimer();

@@ -15,8 +15,8 @@ namespace {
 constexpr int kBoxWidth = 16, kBoxHeight = 14, kMargin = 2;
 const QColor kActive(0, 0, 128), kInactive(128, 128, 128), kFace(192, 192, 192);
 const char* const kButtonsProperty = "titleBarButtons";
-constexpr Qt::WindowFlags kButtons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                     Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kButtons =
+    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 // A classic raised button face.
 void drawBox(QPainter& p, const QRect& r, bool sunken)
@@ -108,11 +108,8 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
     case QEvent::ActivationChange:
-    case QEvent::DynamicPropertyChange:
-        follow();
-        break;
-    default:
-        break;
+    case QEvent::DynamicPropertyChange: follow(); break;
+    default: break;
     }
     return QRasterWindow::eventFilter(watched, event);
 }
@@ -127,8 +124,7 @@ bool TitleBar::event(QEvent* event)
         // (weston does): the keys are the window's.
         if (parent()) return QCoreApplication::sendEvent(parent(), event);
         break;
-    default:
-        break;
+    default: break;
     }
     return QRasterWindow::event(event);
 }
@@ -210,8 +206,7 @@ void TitleBar::mouseReleaseEvent(QMouseEvent* event)
     const Box was = pressed_;
     pressed_ = Box::None;
     update();
-    if (event->button() != Qt::LeftButton || was == Box::None || boxAt(event->position().toPoint()) != was ||
-        !window_)
+    if (event->button() != Qt::LeftButton || was == Box::None || boxAt(event->position().toPoint()) != was || !window_)
         return;
     if (was == Box::Minimise) {
         window_->showMinimized();

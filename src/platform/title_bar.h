@@ -10,8 +10,8 @@
 // above the window, as a surface of its own (a child window at a negative
 // offset), so that the window's own controls keep their positions.
 
-#include <QRasterWindow>
 #include <QPointer>
+#include <QRasterWindow>
 
 class QWidget;
 

@@ -3,7 +3,6 @@
 #include "widgets/image.h"
 #include "widgets/label.h"
 
-
 namespace bp {
 
 TForm2::TForm2(Game& g, QWidget* parent)

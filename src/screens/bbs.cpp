@@ -76,13 +76,13 @@ TForm7::TForm7(Game& g, QWidget* parent) : DialogBase(parent, QStringLiteral("Fo
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(8, 73, 137, 21);
     Edit1->setFont(sansSerif());
-    Edit1->setValidator(new CodePageValidator(Edit1));  // the name goes into the save file
+    Edit1->setValidator(new CodePageValidator(Edit1));               // the name goes into the save file
     Edit1->setAccessibleName(QStringLiteral("Название своей BBS"));  // no caption beside it says so
     setNameBoxLocked(false);
     Label1 = new Label(this, QStringLiteral("Label1"), QString(), 8, 102, 12);
     Label2 = new Label(this, QStringLiteral("Label2"), QString(), 12, 115, 12);
-    Label7 = new Label(this, QStringLiteral("Label7"), QStringLiteral("BBS (Bulletin Board System) - компью-"), 8, 144,
-                       12);
+    Label7 =
+        new Label(this, QStringLiteral("Label7"), QStringLiteral("BBS (Bulletin Board System) - компью-"), 8, 144, 12);
     Label12 = new Label(this, QStringLiteral("Label12"), QStringLiteral("терная справочная служба..."), 8, 160, 12);
     // The picture fills the room beside the buttons, above "Вернуться".
     Panel1 = new Panel(this, QStringLiteral("Panel1"), 156, 8, 124, 86);
@@ -258,9 +258,7 @@ void TForm7::Button1Click()
 void TForm7::Button2Click()
 {
     if (!hasEquipment()) return;
-    const auto say = [this](const QString& text) {
-        game.platform.messageBox(this, text, kTitle, MessageButtons::Ok);
-    };
+    const auto say = [this](const QString& text) { game.platform.messageBox(this, text, kTitle, MessageButtons::Ok); };
     if (Random(10) == 2) {
         say(QStringLiteral("BBS временно не работает, в связи с генеральной чисткой барахла из каталога Upload"));
         return;
@@ -311,8 +309,7 @@ void TForm7::Timer1Timer()
         game.sound(QStringLiteral("click.wav"));
     }
     // Whichever of the two ticks comes first, once; a busy line only at its own.
-    if (Panel3->isHidden() && !lineIsBusy() && (t == kConnectedTick || t == BBSConnectTick))
-        connected();
+    if (Panel3->isHidden() && !lineIsBusy() && (t == kConnectedTick || t == BBSConnectTick)) connected();
 }
 
 void TForm7::connected()
@@ -322,8 +319,8 @@ void TForm7::connected()
     Label4->hide();
     Label5->hide();
     Label6->setCaption(QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button6, Button7, Label8, Label9, Label10, Label11,
-                                                      Panel3, Gauge1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button5, Button6, Button7, Label8, Label9, Label10, Label11, Panel3, Gauge1})
         w->show();
 }
 
@@ -413,9 +410,12 @@ Integer TForm7::transferAmount(bool upload) const
 {
     const QString& m = game.state.Modem;
     Integer amount = 0;
-    if (m == modem::Bps36600) amount = Random(upload ? 3 : 4);
-    else if (m == modem::Bps115200) amount = Random(upload ? 6 : 8);
-    else if (m == modem::Mbps2_048) amount = Random(upload ? 12 : 16);
+    if (m == modem::Bps36600)
+        amount = Random(upload ? 3 : 4);
+    else if (m == modem::Bps115200)
+        amount = Random(upload ? 6 : 8);
+    else if (m == modem::Mbps2_048)
+        amount = Random(upload ? 12 : 16);
     return amount == 0 ? 1 : amount;
 }
 
@@ -426,8 +426,10 @@ void TForm7::Timer2Timer()
     if (Gauge1->Progress() != 100) return;
     Timer2->setEnabled(false);
     Button4->setEnabled(true);
-    if (BBSTransferMode == 2) downloadFinished();
-    else if (BBSTransferMode == 1) uploadFinished();
+    if (BBSTransferMode == 2)
+        downloadFinished();
+    else if (BBSTransferMode == 1)
+        uploadFinished();
 }
 
 void TForm7::downloadFinished()

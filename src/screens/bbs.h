@@ -60,13 +60,13 @@ public:
     std::unique_ptr<Timer> Timer2;  // a transfer, BBSTransferInterval ms per percent
 
     // --- the board's own variables (the first five go into the save file)
-    bool BBSMidBonusDue = true;       // the 5 points for "Средний" are still due
-    bool BBSHighBonusDue = true;      // the 10 points for "Высокий" are still due
-    Integer BBSMessagesRead = 0;      // how often the messages have been read
-    Integer BBSTransferMode = 0;      // 0 none, 1 upload, 2 download
+    bool BBSMidBonusDue = true;   // the 5 points for "Средний" are still due
+    bool BBSHighBonusDue = true;  // the 10 points for "Высокий" are still due
+    Integer BBSMessagesRead = 0;  // how often the messages have been read
+    Integer BBSTransferMode = 0;  // 0 none, 1 upload, 2 download
     Integer BBSTransferInterval = 100;
-    Integer BBSDialTicks = 0;         // ticks of Timer1 since dialling began
-    Integer BBSConnectTick = 0;       // the tick at which a busy line connects
+    Integer BBSDialTicks = 0;    // ticks of Timer1 since dialling began
+    Integer BBSConnectTick = 0;  // the tick at which a busy line connects
 
     // The board's telephone number, dialled after "ATDT ".
     static inline const QString kPhoneNumber = QStringLiteral("47-13-62");

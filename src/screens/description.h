@@ -16,7 +16,7 @@ public:
     TForm13(Game& game, QWidget* parent);
 
     QPlainTextEdit* Memo1 = nullptr;  // the description, read-only
-    QPushButton* Button1 = nullptr;  // "Закрыть"
+    QPushButton* Button1 = nullptr;   // "Закрыть"
 
     // The text is read-only; a change of it needs no answer.
     void Memo1Change() {}

@@ -30,8 +30,8 @@ constexpr int kRightEdge = 200;  // the paddle's right edge goes no further
 constexpr int kPaddleMinLeft = 2;
 constexpr int kBallRightWall = 185;
 constexpr int kBallLeftWall = 4;
-constexpr int kFloor = 84;       // a ball below this top, moving down, is lost
-constexpr int kPaddleTop = 72;   // a ball below this top, moving down, may meet the paddle
+constexpr int kFloor = 84;      // a ball below this top, moving down, is lost
+constexpr int kPaddleTop = 72;  // a ball below this top, moving down, may meet the paddle
 constexpr int kCeilingTop = 5;
 constexpr int kShrinkEvery = 30;  // the paddle shrinks when ShrinkTicks passes this
 constexpr int kCeilingHalfway = 15;
@@ -97,8 +97,10 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event)
     if (direction == 0 || !Timer2->Enabled()) return DialogBase::eventFilter(watched, event);
     // Held keys repeat as press-release pairs: only a real release lets go.
     if (key->isAutoRepeat()) return true;
-    if (event->type() == QEvent::KeyPress) KeyboardSteer = direction;
-    else if (KeyboardSteer == direction) KeyboardSteer = 0;
+    if (event->type() == QEvent::KeyPress)
+        KeyboardSteer = direction;
+    else if (KeyboardSteer == direction)
+        KeyboardSteer = 0;
     return true;
 }
 
@@ -159,7 +161,8 @@ void TForm5::Button1Click()
     if (s.Money < 5) return;
     s.Money = sub32(s.Money, 5);
     game.form1->showMoney();
-    showResult(8, QStringLiteral("Итак, вы сходили в гости и ваше"), 8, QStringLiteral("настроение несколько улучшилось"));
+    showResult(8, QStringLiteral("Итак, вы сходили в гости и ваше"), 8,
+               QStringLiteral("настроение несколько улучшилось"));
     passTwoHours();
     if (Random(7) == 1) {
         if (Random(10) == 2) s.Bonus = add32(s.Bonus, 1);
@@ -202,7 +205,8 @@ void TForm5::Button3Click()
     Button4->setEnabled(false);
     s.Money = sub32(s.Money, 30);
     game.form1->showMoney();
-    showResult(7, QStringLiteral("Ваша цель не дать коснуться пола"), 7, QStringLiteral("шарику и продержаться до конца !"));
+    showResult(7, QStringLiteral("Ваша цель не дать коснуться пола"), 7,
+               QStringLiteral("шарику и продержаться до конца !"));
     BallStepX = 2;
     BallStepY = 2;
     BallSpeed = 2;

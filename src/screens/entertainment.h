@@ -43,14 +43,14 @@ public:
 
     // The bat-and-ball game's state; the ball's, paddle's and ceiling's
     // positions live in their controls.
-    QPoint MouseLast;          // the cursor at the last tick; x is 0 before the first game
-    Integer MousePrevX = 0;    // the cursor's x the tick before
-    double MouseDeltaX = 0;    // how far the cursor moved between the two
-    Integer BallStepX = 0;     // the ball's step per tick, +2 or -2 (+ is right)
-    Integer BallStepY = 0;     // +2 or -2 (+ is down)
-    Integer BallSpeed = 0;     // the steps' magnitude
-    Integer PaddleWidth = 0;   // 46 at the start, 2 less every 31 ticks
-    Integer ShrinkTicks = 0;   // ticks since the paddle last shrank
+    QPoint MouseLast;         // the cursor at the last tick; x is 0 before the first game
+    Integer MousePrevX = 0;   // the cursor's x the tick before
+    double MouseDeltaX = 0;   // how far the cursor moved between the two
+    Integer BallStepX = 0;    // the ball's step per tick, +2 or -2 (+ is right)
+    Integer BallStepY = 0;    // +2 or -2 (+ is down)
+    Integer BallSpeed = 0;    // the steps' magnitude
+    Integer PaddleWidth = 0;  // 46 at the start, 2 less every 31 ticks
+    Integer ShrinkTicks = 0;  // ticks since the paddle last shrank
     // The arrow key held during a game, -1 left, +1 right, 0 none: the paddle
     // moves with the keys too, for a player without a mouse.
     int KeyboardSteer = 0;

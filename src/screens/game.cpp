@@ -30,8 +30,7 @@ void Game::create(Screen*& slot, Form form)
 
 Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaArg,
            const std::function<void(Game&)>& mainWindowBuilt)
-    : platform(*platformArg), media(*mediaArg), platformOwner_(std::move(platformArg)),
-      mediaOwner_(std::move(mediaArg))
+    : platform(*platformArg), media(*mediaArg), platformOwner_(std::move(platformArg)), mediaOwner_(std::move(mediaArg))
 {
     form1 = new TForm1(*this);
     if (mainWindowBuilt) mainWindowBuilt(*this);

@@ -20,24 +20,24 @@ namespace bp {
 // The screens by their form numbers: the start-up order, and the number
 // tests and the gallery address them by.
 enum class Form : int {
-    Main = 1,            // TForm1, main_window: name entry, value labels, activities, menus, the clock's host
-    About = 2,           // TForm2, about: the about box
-    HardwareShop = 3,    // TForm3, hardware_shop: buying the computer part by part
-    Software = 4,        // TForm4, software: installing systems and tools, the antivirus scan
-    Entertainment = 5,   // TForm5, entertainment: pastimes and the bat-and-ball game
-    Jobs = 6,            // TForm6, jobs: taking a job for a daily wage
-    Bbs = 7,             // TForm7, bbs: the own board and calls to the public one
-    Budget = 8,          // TForm8, budget: the monthly budget the clock opens
-    VirusAttack = 9,     // TForm9, virus: the attack the clock opens
-    HackerHub = 10,      // TForm10, hacker_hub: hacker board, exchange, programs, task offers
-    Terminal = 11,       // TForm11, terminal: a break-in, opened by the hub
-    ShortNote = 12,      // TForm12, short_note: a short note about the game
-    Description = 13,    // TForm13, description: the game's description
-    GameInfo = 14,       // TForm14, game_info: the animated game-information card
-    OfferSearch = 15,    // TForm15, offer_search: the search that leads to the shop or the jobs
-    SaveLoad = 16,       // TForm16, save_load: never shown; saves, loads and restores
-    Promotion = 17,      // TForm17, promotion: the status promotion the clock opens
-    Welcome = 18,        // TForm18, welcome: the story, before the clock starts
+    Main = 1,           // TForm1, main_window: name entry, value labels, activities, menus, the clock's host
+    About = 2,          // TForm2, about: the about box
+    HardwareShop = 3,   // TForm3, hardware_shop: buying the computer part by part
+    Software = 4,       // TForm4, software: installing systems and tools, the antivirus scan
+    Entertainment = 5,  // TForm5, entertainment: pastimes and the bat-and-ball game
+    Jobs = 6,           // TForm6, jobs: taking a job for a daily wage
+    Bbs = 7,            // TForm7, bbs: the own board and calls to the public one
+    Budget = 8,         // TForm8, budget: the monthly budget the clock opens
+    VirusAttack = 9,    // TForm9, virus: the attack the clock opens
+    HackerHub = 10,     // TForm10, hacker_hub: hacker board, exchange, programs, task offers
+    Terminal = 11,      // TForm11, terminal: a break-in, opened by the hub
+    ShortNote = 12,     // TForm12, short_note: a short note about the game
+    Description = 13,   // TForm13, description: the game's description
+    GameInfo = 14,      // TForm14, game_info: the animated game-information card
+    OfferSearch = 15,   // TForm15, offer_search: the search that leads to the shop or the jobs
+    SaveLoad = 16,      // TForm16, save_load: never shown; saves, loads and restores
+    Promotion = 17,     // TForm17, promotion: the status promotion the clock opens
+    Welcome = 18,       // TForm18, welcome: the story, before the clock starts
 };
 
 class TForm1;

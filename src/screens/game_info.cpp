@@ -54,8 +54,8 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                           rect().contains(event->position().toPoint());
+        const bool click =
+            pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         pressed_ = false;
         event->accept();
         if (click) onClick_();
@@ -69,8 +69,7 @@ private:
 }  // namespace
 
 TForm14::TForm14(Game& g, QWidget* parent)
-    : DialogBase(parent, QStringLiteral("Form14"), QStringLiteral("Nerovox: The Computer Game!"), 305, 145),
-      game(g)
+    : DialogBase(parent, QStringLiteral("Form14"), QStringLiteral("Nerovox: The Computer Game!"), 305, 145), game(g)
 {
     // A click (Enter or Space from the keyboard) is the only way out: no close box, no Escape.
     OnClick = [this] { FormClick(); };

@@ -25,7 +25,7 @@ public:
     ~TForm14() override;
 
     QGroupBox* GroupBox1 = nullptr;  // the growing frame, "Информация об игре"
-    Label* Label1 = nullptr;  // credits, line 1 .. (Label8) line 8
+    Label* Label1 = nullptr;         // credits, line 1 .. (Label8) line 8
     Label* Label2 = nullptr;
     Label* Label3 = nullptr;
     Label* Label4 = nullptr;

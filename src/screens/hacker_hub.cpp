@@ -35,13 +35,14 @@ struct Lines {
 const std::array<Lines, 5>& boardTips()
 {
     static const std::array<Lines, 5> tips{{
-        {QStringLiteral("У банка NMN стоит очень крутая защита"), QStringLiteral("от комьютерных атак хакерами. И не пы-"),
+        {QStringLiteral("У банка NMN стоит очень крутая защита"),
+         QStringLiteral("от комьютерных атак хакерами. И не пы-"),
          QStringLiteral("тайтесь ее взломать, иначе вас посадят !")},
         {QStringLiteral("Чтобы проникнуть в банковский компьютер вам"),
          QStringLiteral("нужно иметь специальную крутую программу"),
          QStringLiteral("для взлома защиты компьютерной системы")},
-        {QStringLiteral("Не стоит что либо взламывать, не имея"), QStringLiteral("программы для обеспечения собственной"),
-         QStringLiteral("безопасности от полиции")},
+        {QStringLiteral("Не стоит что либо взламывать, не имея"),
+         QStringLiteral("программы для обеспечения собственной"), QStringLiteral("безопасности от полиции")},
         {QStringLiteral("Получать новые программы можно в"),
          QStringLiteral("специальном разделе \"Обмен программами\""),
          QStringLiteral("иногда программа продается за деньги")},
@@ -87,9 +88,9 @@ const std::array<Lines, 5>& professionalTasks()
 struct ExchangeDeal {
     Lines text;
     QString button;
-    int position;      // the program's catalogue position
-    Integer price;     // 0 for a swap
-    int handedOver;    // a swap's program given in exchange (kept), 0 for a purchase
+    int position;    // the program's catalogue position
+    Integer price;   // 0 for a swap
+    int handedOver;  // a swap's program given in exchange (kept), 0 for a purchase
     Integer hackBonus;
     QString done1, done2;
     QString refused1, refused2;
@@ -105,26 +106,67 @@ const std::array<ExchangeDeal, 6>& exchangeDeals()
     static const std::array<ExchangeDeal, 6> deals{{
         {{QStringLiteral("Продаю программу для взлома пароля"), QStringLiteral("компьютерной системы. Стоимость"),
           QStringLiteral("программы - 30$")},
-         kBuy, 1, 30, 0, 1, QStringLiteral("Вы купили эту программу за 30$"),
-         QStringLiteral("Может взломаем какой-нибудь банк ? :)"), kNoCash1, kNoCash2},
+         kBuy,
+         1,
+         30,
+         0,
+         1,
+         QStringLiteral("Вы купили эту программу за 30$"),
+         QStringLiteral("Может взломаем какой-нибудь банк ? :)"),
+         kNoCash1,
+         kNoCash2},
         {{QStringLiteral("Меняю программу для нелегального"), QStringLiteral("входа в компьютерные системы на"),
           QStringLiteral("программу для взлома паролей")},
-         kSwap, 2, 0, 1, 1, QStringLiteral("Вы приобрели эту программу в обмен"),
-         QStringLiteral("на программу взлома паролей"), QStringLiteral("У вас нет программы для взлома"),
+         kSwap,
+         2,
+         0,
+         1,
+         1,
+         QStringLiteral("Вы приобрели эту программу в обмен"),
+         QStringLiteral("на программу взлома паролей"),
+         QStringLiteral("У вас нет программы для взлома"),
          QStringLiteral("паролей. Обмен не состоится ")},
         {{QStringLiteral("Продаю программу для очень"), QStringLiteral("крутой маскировки хакерских атак."),
           QStringLiteral("Стоимость программы - 70$")},
-         kBuy, 4, 70, 0, 2, QStringLiteral("Вы купили эту программу за 70$"),
-         QStringLiteral("Эта прога нужна для крутой защиты"), kNoCash1, kNoCash2},
+         kBuy,
+         4,
+         70,
+         0,
+         2,
+         QStringLiteral("Вы купили эту программу за 70$"),
+         QStringLiteral("Эта прога нужна для крутой защиты"),
+         kNoCash1,
+         kNoCash2},
         {{QStringLiteral("Продаю файл-бомбу"), QStringLiteral("Стоимость программы - 40$"), QString()},
-         kBuy, 5, 40, 0, 3, QStringLiteral("Вы купили эту программу за 40$"),
-         QStringLiteral("Ее назначение думаю понятно"), kNoCash1, kNoCash2},
+         kBuy,
+         5,
+         40,
+         0,
+         3,
+         QStringLiteral("Вы купили эту программу за 40$"),
+         QStringLiteral("Ее назначение думаю понятно"),
+         kNoCash1,
+         kNoCash2},
         {{QStringLiteral("Меняю специальный сетевой"), QStringLiteral("вирус на файл-бомбу"), QString()},
-         kSwap, 6, 0, 5, 5, QStringLiteral("Вы выменяли эту эту программу"), QStringLiteral("в обмен на файл-бомбу"),
-         QStringLiteral("У вас нет файл-бомбы"), QStringLiteral("Обмен не состоится ")},
+         kSwap,
+         6,
+         0,
+         5,
+         5,
+         QStringLiteral("Вы выменяли эту эту программу"),
+         QStringLiteral("в обмен на файл-бомбу"),
+         QStringLiteral("У вас нет файл-бомбы"),
+         QStringLiteral("Обмен не состоится ")},
         {{QStringLiteral("Продаю сетевой антивирус"), QStringLiteral("Стоимость программы - 70$"), QString()},
-         kBuy, 7, 70, 0, 10, QStringLiteral("Вы купили эту программу за 70$"),
-         QStringLiteral("Ее назначение думаю понятно :)"), kNoCash1, kNoCash2},
+         kBuy,
+         7,
+         70,
+         0,
+         10,
+         QStringLiteral("Вы купили эту программу за 70$"),
+         QStringLiteral("Ее назначение думаю понятно :)"),
+         kNoCash1,
+         kNoCash2},
     }};
     return deals;
 }
@@ -285,7 +327,8 @@ void TForm10::Init_Form()
     for (Label* line : boardLines()) line->setTop(line->y() + 81);
     showHackBonus();
     Button1->setText(kLeave);
-    if (s.HackBonus == 0) message(QStringLiteral("Итак начинается ваша карьера хакера"), QStringLiteral("С чего начнем ?"));
+    if (s.HackBonus == 0)
+        message(QStringLiteral("Итак начинается ваша карьера хакера"), QStringLiteral("С чего начнем ?"));
     h.BoardTicks = 0;
     h.BoardPaid = 0;
     h.ExchangeOffer = 0;
@@ -451,7 +494,10 @@ void TForm10::showOffer()
     Button6->setText(deal.button);
 }
 
-void TForm10::Button7Click() { Button3Click(); }
+void TForm10::Button7Click()
+{
+    Button3Click();
+}
 
 void TForm10::Button6Click()
 {

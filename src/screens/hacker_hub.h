@@ -36,10 +36,10 @@ public:
     QPushButton* Button4 = nullptr;  // "Взлом систем": the break-in offers
 
     // --- the sub-views' head line
-    Label* Label3 = nullptr;      // "Ваша крутость:"
-    Label* Lab_Bonus = nullptr;   // HackBonus
-    Label* Label4 = nullptr;      // "Ваш статус:"
-    Label* Lab_Status = nullptr;  // HackStatus
+    Label* Label3 = nullptr;         // "Ваша крутость:"
+    Label* Lab_Bonus = nullptr;      // HackBonus
+    Label* Label4 = nullptr;         // "Ваш статус:"
+    Label* Lab_Status = nullptr;     // HackStatus
     QPushButton* Button5 = nullptr;  // "Платить": pay for the board, board view only
     Panel* Panel3 = nullptr;         // white line under the board and the exchange
 
@@ -49,7 +49,7 @@ public:
     Label* Label2 = nullptr;  // message, second line
 
     // --- the board
-    Panel* Panel2 = nullptr;  // the board panel; its tips scroll up into view once paid
+    Panel* Panel2 = nullptr;    // the board panel; its tips scroll up into view once paid
     Label* Lab_Mes1 = nullptr;  // first tip, line 1
     Label* Lab_Mes2 = nullptr;  // first tip, line 2
     Label* Lab_Mes3 = nullptr;  // first tip, line 3
@@ -66,8 +66,8 @@ public:
     QPushButton* Button7 = nullptr;  // "Дальше...": another offer
 
     // --- the program list
-    Panel* Panel5 = nullptr;           // the program-list panel
-    QListWidget* ListBox1 = nullptr;   // the programs owned, ten lines
+    Panel* Panel5 = nullptr;          // the program-list panel
+    QListWidget* ListBox1 = nullptr;  // the programs owned, ten lines
 
     // --- the break-in offers
     Panel* Panel6 = nullptr;         // the break-in panel

@@ -28,18 +28,12 @@ const QColor kDisabledText{128, 128, 128};  // a sold-out part's caption, greyed
 QString notBoughtCaption(HardwarePart part)
 {
     switch (part) {
-    case HardwarePart::Computer:
-        return QStringLiteral("Купить компьютер");
-    case HardwarePart::Memory:
-        return QStringLiteral("Покупка памяти");
-    case HardwarePart::HDD:
-        return QStringLiteral("Покупка винта");
-    case HardwarePart::Modem:
-        return QStringLiteral("Покупка модема");
-    case HardwarePart::CD_ROM:
-        return QStringLiteral("Покупка CD-ROM");
-    case HardwarePart::SB:
-        break;
+    case HardwarePart::Computer: return QStringLiteral("Купить компьютер");
+    case HardwarePart::Memory: return QStringLiteral("Покупка памяти");
+    case HardwarePart::HDD: return QStringLiteral("Покупка винта");
+    case HardwarePart::Modem: return QStringLiteral("Покупка модема");
+    case HardwarePart::CD_ROM: return QStringLiteral("Покупка CD-ROM");
+    case HardwarePart::SB: break;
     }
     return QStringLiteral("Sound Blaster");
 }

@@ -36,7 +36,7 @@ public:
     QPushButton* Button1 = nullptr;  // "Вернуться"
     Label* Label5 = nullptr;         // hint lines: the offer under the mouse
     Label* Label6 = nullptr;
-    Label* Label4 = nullptr;         // empty, unused
+    Label* Label4 = nullptr;  // empty, unused
 
     // Kept only for the save file's layout; no rule reads it.
     Integer ShopSpare = 0;

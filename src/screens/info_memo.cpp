@@ -8,8 +8,7 @@
 
 namespace bp {
 
-QPlainTextEdit* makeInfoMemo(QWidget* parent, const QString& name, int x, int y, int w, int h,
-                             const QString& text)
+QPlainTextEdit* makeInfoMemo(QWidget* parent, const QString& name, int x, int y, int w, int h, const QString& text)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(name);

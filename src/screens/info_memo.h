@@ -10,7 +10,6 @@ class QWidget;
 
 namespace bp {
 
-QPlainTextEdit* makeInfoMemo(QWidget* parent, const QString& name, int x, int y, int w, int h,
-                             const QString& text);
+QPlainTextEdit* makeInfoMemo(QWidget* parent, const QString& name, int x, int y, int w, int h, const QString& text);
 
 }  // namespace bp

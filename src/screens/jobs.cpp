@@ -26,8 +26,8 @@ const std::array<TForm6::Job, 5>& TForm6::jobs()
         // The button has two blanks before the slash, the main window one.
         {QStringLiteral("СисАдмин  / 20$ в день"), job::SysAdmin, 20, QStringLiteral("СисАдмин / 20$ в день"),
          QStringLiteral("Работа - СисАдмин")},
-        {QStringLiteral("Web-Дизайнер / 50$ в день"), job::WebDesigner, 50,
-         QStringLiteral("Web-Дизайнер / 50$ в день"), QStringLiteral("Работа - Web-Дизайнер")},
+        {QStringLiteral("Web-Дизайнер / 50$ в день"), job::WebDesigner, 50, QStringLiteral("Web-Дизайнер / 50$ в день"),
+         QStringLiteral("Работа - Web-Дизайнер")},
         {QStringLiteral("Программист / 70$ в день"), job::Programmer, 70, QStringLiteral("Программист / 70$ в день"),
          QStringLiteral("Работа - Программист")},
         {QStringLiteral("Агент ФБР / 200$ в день"), job::FbiAgent, 200, QStringLiteral("Агент ФБР / 200$ в день"),

@@ -23,12 +23,12 @@ public:
     TForm6(Game& game, QWidget* parent);
     ~TForm6() override;
 
-    Panel* Panel1 = nullptr;  // frame of the picture
-    Image* Image1 = nullptr;  // the vacancies page
-    Image* Image2 = nullptr;  // the office tower, at the right edge
-    Label* Label2 = nullptr;  // "Выберите интересу-" / "Сменить работу"
-    Label* Label3 = nullptr;  // "ющую вас работу или" / "можно только до"
-    Label* Label4 = nullptr;  // "свалите отсюда" / "15 числа месяца"
+    Panel* Panel1 = nullptr;         // frame of the picture
+    Image* Image1 = nullptr;         // the vacancies page
+    Image* Image2 = nullptr;         // the office tower, at the right edge
+    Label* Label2 = nullptr;         // "Выберите интересу-" / "Сменить работу"
+    Label* Label3 = nullptr;         // "ющую вас работу или" / "можно только до"
+    Label* Label4 = nullptr;         // "свалите отсюда" / "15 числа месяца"
     QPushButton* Button1 = nullptr;  // "Вернуться"
     QPushButton* Button2 = nullptr;  // "Оператор / 5$ в день"
     QPushButton* Button3 = nullptr;  // "СисАдмин  / 20$ в день"
@@ -55,11 +55,11 @@ public:
 
     // One row of the jobs' table.
     struct Job {
-        QString caption;   // the button's
-        QString work;      // what Work becomes
-        Integer pay;       // what WorkPay becomes
-        QString labWork;   // the main window's Lab_Work
-        QString title;     // this dialog's caption
+        QString caption;  // the button's
+        QString work;     // what Work becomes
+        Integer pay;      // what WorkPay becomes
+        QString labWork;  // the main window's Lab_Work
+        QString title;    // this dialog's caption
     };
     static const std::array<Job, 5>& jobs();
     // Whether the job in row `row` (0 = Button2 .. 4 = Button6) is open to `status`.

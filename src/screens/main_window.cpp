@@ -66,8 +66,10 @@ TForm1::TForm1(Game& g) : QMainWindow(nullptr), game(g)
     buildMenus();
 
     game.media.onTuneEnded = [this](const QString& file) {
-        if (file == MediaPlayer1) MediaPlayer1Notify();
-        else if (file == MediaPlayer3) MediaPlayer3Notify();
+        if (file == MediaPlayer1)
+            MediaPlayer1Notify();
+        else if (file == MediaPlayer3)
+            MediaPlayer3Notify();
     };
     qApp->installEventFilter(this);  // key preview: the window sees keys before the focused control
 
@@ -144,7 +146,8 @@ void TForm1::buildGameScreen()
         *hwValues[i] = valueLabel(GroupBox1, QString::fromLatin1(hwNames[i]), kNone, 118, y);
     }
 
-    GroupBox2 = makeGroupBox(client, QStringLiteral("GroupBox2"), QStringLiteral("Установленный soft"), 4, 370, 315, 104);
+    GroupBox2 =
+        makeGroupBox(client, QStringLiteral("GroupBox2"), QStringLiteral("Установленный soft"), 4, 370, 315, 104);
     const QString swCaptions[] = {QStringLiteral("Система (OS)"), QStringLiteral("Антивирус"),
                                   QStringLiteral("Программирование"), QStringLiteral("BBS"),
                                   QStringLiteral("Другой soft")};
@@ -310,7 +313,6 @@ void TForm1::buildMenus()
     N22 = action(PopupMenu1, "N22", QStringLiteral("Описание игры"), &TForm1::N9Click);
     N23 = separator(PopupMenu1, "N23");
     N24 = action(PopupMenu1, "N24", QStringLiteral("Выход"), &TForm1::Panel15Click);
-
 }
 
 // ---------------------------------------------------------------- start-up
@@ -334,8 +336,8 @@ void TForm1::FormCreate()
     Timer2->setEnabled(true);
 
     setWindowFlags(withOwnTitleBar(*this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint));
+                                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint));
 
     Panel17->hide();
     Panel17->move(88, 120);
@@ -396,7 +398,7 @@ void TForm1::Button1Click()
     Panel1->hide();
     if (s.PlayerName.isEmpty()) s.PlayerName = QStringLiteral("Анонимный");
     setWindowTitle(s.PlayerName == QStringLiteral("Анонимный") ? QStringLiteral("Анонимный битоплав")
-                                                                : QStringLiteral("Битоплав ") + s.PlayerName);
+                                                               : QStringLiteral("Битоплав ") + s.PlayerName);
 
     setOuterSize(572, 537);
     centreOnScreen();
@@ -656,7 +658,9 @@ void TForm1::MediaPlayer1Notify()
     if (game.state.MusicOn == 1 && game.state.MusicTrack == 1) game.media.playTune(MediaPlayer1);
 }
 
-void TForm1::MediaPlayer3Notify() {}
+void TForm1::MediaPlayer3Notify()
+{
+}
 
 // ---------------------------------------------------------------- help screens
 

@@ -25,12 +25,30 @@ void TForm1::Timer1Timer()
     bp::Timer1Timer(game.state, *this);
 }
 
-void TForm1::showMoney() { Lab_Money->setCaption(moneyText(game.state.Money)); }
-void TForm1::showBonus() { Lab_Bonus->setCaption(QString::number(game.state.Bonus)); }
-void TForm1::showStatus() { Lab_Status->setCaption(game.state.Status); }
-void TForm1::showEmoc() { Lab_Emoc->setCaption(game.state.Emoc); }
-void TForm1::showSoft() { Lab_Soft->setCaption(softText(game.state.Soft)); }
-void TForm1::showTime() { Panel7->setCaption(hourText(game.state.Hour)); }
+void TForm1::showMoney()
+{
+    Lab_Money->setCaption(moneyText(game.state.Money));
+}
+void TForm1::showBonus()
+{
+    Lab_Bonus->setCaption(QString::number(game.state.Bonus));
+}
+void TForm1::showStatus()
+{
+    Lab_Status->setCaption(game.state.Status);
+}
+void TForm1::showEmoc()
+{
+    Lab_Emoc->setCaption(game.state.Emoc);
+}
+void TForm1::showSoft()
+{
+    Lab_Soft->setCaption(softText(game.state.Soft));
+}
+void TForm1::showTime()
+{
+    Panel7->setCaption(hourText(game.state.Hour));
+}
 void TForm1::showDate()
 {
     Label8->setCaption(dateText(game.state.Day, game.state.Month, game.state.Year));
@@ -40,10 +58,22 @@ void TForm1::showHardware(HardwarePart part)
     Label* const labels[] = {Lab_Computer, Lab_Memory, Lab_HDD, Lab_Modem, Lab_CD_ROM, Lab_SB};
     labels[static_cast<int>(part)]->setCaption(game.state.*hardwareLadder(part).field);
 }
-void TForm1::showSystema() { Lab_Systema->setCaption(systemaShort(game.state.Systema)); }
-void TForm1::showLanguage() { Lab_Language->setCaption(languageShort(game.state.Language)); }
-void TForm1::showBBS() { Lab_BBS->setCaption(game.state.BBS); }
-void TForm1::showWork(const QString& caption) { Lab_Work->setCaption(caption); }
+void TForm1::showSystema()
+{
+    Lab_Systema->setCaption(systemaShort(game.state.Systema));
+}
+void TForm1::showLanguage()
+{
+    Lab_Language->setCaption(languageShort(game.state.Language));
+}
+void TForm1::showBBS()
+{
+    Lab_BBS->setCaption(game.state.BBS);
+}
+void TForm1::showWork(const QString& caption)
+{
+    Lab_Work->setCaption(caption);
+}
 void TForm1::showAllValues()
 {
     showMoney();
@@ -57,8 +87,14 @@ void TForm1::showAllValues()
     showBBS();
     showSoft();
 }
-void TForm1::showAntiVirus() { Lab_Anti_Virus->setCaption(game.state.Anti_Virus); }
-void TForm1::moveAntiVirusLabel(int x) { Lab_Anti_Virus->move(x, Lab_Anti_Virus->y()); }
+void TForm1::showAntiVirus()
+{
+    Lab_Anti_Virus->setCaption(game.state.Anti_Virus);
+}
+void TForm1::moveAntiVirusLabel(int x)
+{
+    Lab_Anti_Virus->move(x, Lab_Anti_Virus->y());
+}
 void TForm1::showCaptionFromStatus()
 {
     if (!closing_) setWindowTitle(captionText(game.state.Status, game.state.PlayerName));

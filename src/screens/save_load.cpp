@@ -270,8 +270,7 @@ void TForm16::VLoad()
         reportError(QStringLiteral("Игра не загружена из файла %1: %2.")
                         .arg(QDir::toNativeSeparators(path), refusal(decoded.line, decoded.reason)));
         return;
-    case SaveDecoding::Outcome::Loaded:
-        break;
+    case SaveDecoding::Outcome::Loaded: break;
     }
 
     f.Notice(QStringLiteral("Игра, сохраненная игроком"), QStringLiteral("успешно восстановлена :)"),

@@ -15,7 +15,7 @@ public:
     TForm12(Game& game, QWidget* parent);
 
     QPlainTextEdit* Memo1 = nullptr;  // the note, read-only
-    QPushButton* Button1 = nullptr;  // "Закрыть"
+    QPushButton* Button1 = nullptr;   // "Закрыть"
 
     void Button1Click();
 

@@ -71,8 +71,7 @@ const std::array<TForm4::Product, 8>& products()
     using S = const GameState&;
     static const std::array<TForm4::Product, 8> table{{
         {&TForm4::Button1, true, os::Win95, QStringLiteral("  Вы установили на свой комп Windows 95"), 1,
-         [](S s) { return s.Systema == kNone && hasComputer(s); },
-         [](S, const QString&) { return kTooWeak; }},
+         [](S s) { return s.Systema == kNone && hasComputer(s); }, [](S, const QString&) { return kTooWeak; }},
         {&TForm4::Button2, true, os::Win98, QStringLiteral("  Вы установили на свой комп Windows 98"), 3,
          [](S s) { return s.Systema == os::Win95 && s.Computer != cpu::Pentium100 && s.Memory != ram::Mb8; },
          [](S, const QString&) { return kTooWeak; }},
@@ -84,8 +83,7 @@ const std::array<TForm4::Product, 8>& products()
          },
          [](S, const QString&) { return kTooWeak; }},
         {&TForm4::Button4, true, os::Os2Warp, QStringLiteral("Вы установили на свой комп OS/2 4.0 Warp"), 15,
-         [](S s) { return s.Systema == os::WinNT; },
-         [](S, const QString&) { return kTooWeak; }},
+         [](S s) { return s.Systema == os::WinNT; }, [](S, const QString&) { return kTooWeak; }},
         {&TForm4::Button5, false, tool::Pascal, QStringLiteral("Вы установили на свой компьютер Pascal"), 1,
          [](S s) { return s.Bonus >= 15 && hasComputer(s) && s.Language == kNone; },
          [](S s, const QString&) {
@@ -99,14 +97,10 @@ const std::array<TForm4::Product, 8>& products()
              return shown;
          }},
         {&TForm4::Button7, false, tool::VisualBasic, QStringLiteral("Вы установили на свой компьютер Visual Basic"), 5,
-         [](S s) {
-             return s.Memory != kNone && s.HDD != kNone && s.Language == tool::Assembler && s.Systema != kNone;
-         },
+         [](S s) { return s.Memory != kNone && s.HDD != kNone && s.Language == tool::Assembler && s.Systema != kNone; },
          [](S, const QString&) { return QStringLiteral("Сначала установите Assembler и Windows95"); }},
         {&TForm4::Button8, false, tool::Delphi, QStringLiteral("Вы установили на свой компьютер Delphi 4.0"), 10,
-         [](S s) {
-             return s.Computer != cpu::Pentium100 && s.Memory != ram::Mb16 && s.Language == tool::VisualBasic;
-         },
+         [](S s) { return s.Computer != cpu::Pentium100 && s.Memory != ram::Mb16 && s.Language == tool::VisualBasic; },
          [](S, const QString&) { return QStringLiteral("Сначала установите Visual Basic и WindowsNT"); }},
     }};
     return table;
@@ -120,7 +114,7 @@ TForm4::TForm4(Game& g, QWidget* parent)
     GroupBox1 = makeGroupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("Системы (OS)"), 8, 4, 185, 148);
     GroupBox2 = makeGroupBox(this, QStringLiteral("GroupBox2"), QStringLiteral("Программирование"), 200, 4, 185, 148);
     const QString captions[8] = {
-        QStringLiteral("Windows 95"), QStringLiteral("Windows 98"),   QStringLiteral("Windows NT 4.0"),
+        QStringLiteral("Windows 95"),    QStringLiteral("Windows 98"), QStringLiteral("Windows NT 4.0"),
         QStringLiteral("OS/2 4.0 Warp"), QStringLiteral("Pascal"),     QStringLiteral("Assembler"),
         QStringLiteral("Visual Basic"),  QStringLiteral("Delphi 4.0"),
     };
@@ -244,14 +238,38 @@ void TForm4::install(const Product& product)
     s.Bonus = add32(s.Bonus, product.points);
 }
 
-void TForm4::Button1Click() { install(products()[0]); }
-void TForm4::Button2Click() { install(products()[1]); }
-void TForm4::Button3Click() { install(products()[2]); }
-void TForm4::Button4Click() { install(products()[3]); }
-void TForm4::Button5Click() { install(products()[4]); }
-void TForm4::Button6Click() { install(products()[5]); }
-void TForm4::Button7Click() { install(products()[6]); }
-void TForm4::Button8Click() { install(products()[7]); }
+void TForm4::Button1Click()
+{
+    install(products()[0]);
+}
+void TForm4::Button2Click()
+{
+    install(products()[1]);
+}
+void TForm4::Button3Click()
+{
+    install(products()[2]);
+}
+void TForm4::Button4Click()
+{
+    install(products()[3]);
+}
+void TForm4::Button5Click()
+{
+    install(products()[4]);
+}
+void TForm4::Button6Click()
+{
+    install(products()[5]);
+}
+void TForm4::Button7Click()
+{
+    install(products()[6]);
+}
+void TForm4::Button8Click()
+{
+    install(products()[7]);
+}
 
 void TForm4::ProcBar()
 {

@@ -38,25 +38,25 @@ public:
     QPushButton* Button6 = nullptr;  // "Assembler"
     QPushButton* Button7 = nullptr;  // "Visual Basic"
     QPushButton* Button8 = nullptr;  // "Delphi 4.0"
-    Label* Label3 = nullptr;  // the message line: question, refusals, success
+    Label* Label3 = nullptr;         // the message line: question, refusals, success
     Label* Label6 = nullptr;  // "Инсталлируем программу...", in Label3's place while installing
     Label* Label1 = nullptr;  // "Система (OS):"
     Label* Label4 = nullptr;  // the installed system
     Label* Label2 = nullptr;  // "Программирование:"
     Label* Label5 = nullptr;  // the installed tool
     Gauge* Gauge1 = nullptr;  // install progress 0..100
-    QPushButton* Button9 = nullptr;  // "Вернуться"
+    QPushButton* Button9 = nullptr;   // "Вернуться"
     QPushButton* Button11 = nullptr;  // "Антивирус"
-    Image* Image1 = nullptr;  // the picture at the right edge
+    Image* Image1 = nullptr;          // the picture at the right edge
 
-    Panel* Panel1 = nullptr;  // the antivirus panel, over both group boxes
-    Panel* Panel2 = nullptr;  // its sunken inner frame
-    AnimationClip* Animate1 = nullptr;  // the find-file clip while scanning
-    Label* Label7 = nullptr;  // "Идет поиск вирусов" / "Поиск завершен"
+    Panel* Panel1 = nullptr;               // the antivirus panel, over both group boxes
+    Panel* Panel2 = nullptr;               // its sunken inner frame
+    AnimationClip* Animate1 = nullptr;     // the find-file clip while scanning
+    Label* Label7 = nullptr;               // "Идет поиск вирусов" / "Поиск завершен"
     QProgressBar* ProgressBar1 = nullptr;  // scan progress 0..100
-    Label* Label8 = nullptr;  // viruses found, in the bar's place after a scan
-    Label* Label9 = nullptr;  // viruses destroyed
-    QPushButton* Button10 = nullptr;  // "Выйти"
+    Label* Label8 = nullptr;               // viruses found, in the bar's place after a scan
+    Label* Label9 = nullptr;               // viruses destroyed
+    QPushButton* Button10 = nullptr;       // "Выйти"
 
     std::unique_ptr<Timer> Timer1;  // install progress
     std::unique_ptr<Timer> Timer2;  // scan steps

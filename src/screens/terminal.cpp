@@ -104,7 +104,8 @@ TForm11::TForm11(Game& g, QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    Panel2 = new Panel(Panel3, QStringLiteral("Panel2"), 99, 38, 230, 27, QStringLiteral("Фирма 'MagicSoft Corporation'"));
+    Panel2 =
+        new Panel(Panel3, QStringLiteral("Panel2"), 99, 38, 230, 27, QStringLiteral("Фирма 'MagicSoft Corporation'"));
     Panel2->setBevelOuter(Bevel::Raised);
     Panel2->setFontColour(kNavyText);
     QFont statusFont = sansSerif();
@@ -252,9 +253,18 @@ void TForm11::Button2Click()
     game.hacker.ProgApplied = 1;
 }
 
-void TForm11::Key1Click() { game.hacker.Key1Pressed = 1; }
-void TForm11::Key2Click() { game.hacker.Key2Pressed = 1; }
-void TForm11::Key3Click() { game.hacker.Key3Pressed = 1; }
+void TForm11::Key1Click()
+{
+    game.hacker.Key1Pressed = 1;
+}
+void TForm11::Key2Click()
+{
+    game.hacker.Key2Pressed = 1;
+}
+void TForm11::Key3Click()
+{
+    game.hacker.Key3Pressed = 1;
+}
 
 void TForm11::Memo1Enter()
 {
@@ -292,9 +302,18 @@ void TForm11::showLine(int line, const QString& caption)
     label->show();
 }
 
-void TForm11::revealLine(int line) { progressLine(line)->show(); }
-void TForm11::setLineCaption(int line, const QString& caption) { progressLine(line)->setCaption(caption); }
-void TForm11::moveLine(int line, int top) { progressLine(line)->setTop(top); }
+void TForm11::revealLine(int line)
+{
+    progressLine(line)->show();
+}
+void TForm11::setLineCaption(int line, const QString& caption)
+{
+    progressLine(line)->setCaption(caption);
+}
+void TForm11::moveLine(int line, int top)
+{
+    progressLine(line)->setTop(top);
+}
 
 void TForm11::setKeyCaption(int key, const QString& caption)
 {
@@ -321,9 +340,18 @@ void TForm11::startDownload()
     Key3->setEnabled(false);
 }
 
-bool TForm11::downloadShown() const { return !Gauge1->isHidden(); }
-int TForm11::downloadProgress() const { return Gauge1->Progress(); }
-void TForm11::addDownloadProgress(int step) { Gauge1->AddProgress(step); }
+bool TForm11::downloadShown() const
+{
+    return !Gauge1->isHidden();
+}
+int TForm11::downloadProgress() const
+{
+    return Gauge1->Progress();
+}
+void TForm11::addDownloadProgress(int step)
+{
+    Gauge1->AddProgress(step);
+}
 
 void TForm11::showOutcome(const QString& status, bool bank)
 {
@@ -333,9 +361,21 @@ void TForm11::showOutcome(const QString& status, bool bank)
         for (QPushButton* key : {Key1, Key2, Key3}) key->setEnabled(false);
 }
 
-void TForm11::playSound(const QString& file) { game.sound(file); }
-void TForm11::showHackBonus() { game.form10->showHackBonus(); }
-void TForm11::showHackStatus() { game.form10->showHackStatus(); }
-ClockHost& TForm11::mainWindow() { return *game.form1; }
+void TForm11::playSound(const QString& file)
+{
+    game.sound(file);
+}
+void TForm11::showHackBonus()
+{
+    game.form10->showHackBonus();
+}
+void TForm11::showHackStatus()
+{
+    game.form10->showHackStatus();
+}
+ClockHost& TForm11::mainWindow()
+{
+    return *game.form1;
+}
 
 }  // namespace bp

@@ -38,23 +38,23 @@ public:
     ~TForm11() override;
 
     // --- the screen
-    Panel* Panel1 = nullptr;   // the terminal's screen
-    Label* Label10 = nullptr;  // the dial string: "ATDT" and the number as it is dialled
-    Label* Label1 = nullptr;   // "Соединение с Интернетом..." (then "...OK")
-    Label* Label2 = nullptr;   // the target's address
-    Label* Label3 = nullptr;   // "Введите пароль:"
-    QLineEdit* Memo1 = nullptr;  // the password box; what is typed is never read
-    Label* Label4 = nullptr;   // progress line: the password cracked
-    Label* Label5 = nullptr;   // progress line: what the target asks for
-    Label* Label6 = nullptr;   // progress line
-    Label* Label7 = nullptr;   // progress line; the countdown's dots in a timed stage
-    Label* Label8 = nullptr;   // progress line: the money question, a result, a penalty
-    Label* Label9 = nullptr;   // progress line: the answer to a money key, a transfer
-    Gauge* Gauge1 = nullptr;   // the download's progress, hidden until the download starts
+    Panel* Panel1 = nullptr;      // the terminal's screen
+    Label* Label10 = nullptr;     // the dial string: "ATDT" and the number as it is dialled
+    Label* Label1 = nullptr;      // "Соединение с Интернетом..." (then "...OK")
+    Label* Label2 = nullptr;      // the target's address
+    Label* Label3 = nullptr;      // "Введите пароль:"
+    QLineEdit* Memo1 = nullptr;   // the password box; what is typed is never read
+    Label* Label4 = nullptr;      // progress line: the password cracked
+    Label* Label5 = nullptr;      // progress line: what the target asks for
+    Label* Label6 = nullptr;      // progress line
+    Label* Label7 = nullptr;      // progress line; the countdown's dots in a timed stage
+    Label* Label8 = nullptr;      // progress line: the money question, a result, a penalty
+    Label* Label9 = nullptr;      // progress line: the answer to a money key, a transfer
+    Gauge* Gauge1 = nullptr;      // the download's progress, hidden until the download starts
     QPushButton* Key1 = nullptr;  // money key, "50$"
     QPushButton* Key2 = nullptr;  // money key, "200$" ("70$" once the cool bank asked)
     QPushButton* Key3 = nullptr;  // money key, "100000$"; also the download button
-    Image* Image1 = nullptr;   // the picture at the right
+    Image* Image1 = nullptr;      // the picture at the right
 
     // --- the control strip
     Panel* Panel3 = nullptr;

@@ -190,7 +190,7 @@ void Rules::beatClock(Integer nextStep)
 
 void Rules::moneyChoice(const MoneyKey& key1, const MoneyKey& key2, const MoneyKey& key3)
 {
-        const std::pair<Flag*, const MoneyKey*> keys[] = {
+    const std::pair<Flag*, const MoneyKey*> keys[] = {
         {&h.Key1Pressed, &key1}, {&h.Key2Pressed, &key2}, {&h.Key3Pressed, &key3}};
     for (const auto& [pressed, key] : keys) {
         // A transfer ends the choice: a second key pressed in the same half
@@ -336,7 +336,7 @@ void Rules::ftpServer()
     openArchive(QStringLiteral("cкачали офигенно крутой антивирус !"));
     if (h.HackStep == 3)
         succeed(&HackerState::Task4, false, [this] {
-                        addHackBonus(5);
+            addHackBonus(5);
             h.HackerPro = 1;
             s.Anti_Virus = kHackerAntivirus;
             view.mainWindow().moveAntiVirusLabel(120);

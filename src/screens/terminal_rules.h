@@ -36,13 +36,13 @@ public:
     virtual ~TerminalView() = default;
 
     // The progress lines, Label4 .. Label9 by their number.
-    virtual void showLine(int line, const QString& caption) = 0;  // the caption, and the line shown
-    virtual void revealLine(int line) = 0;                        // shown as it reads
+    virtual void showLine(int line, const QString& caption) = 0;        // the caption, and the line shown
+    virtual void revealLine(int line) = 0;                              // shown as it reads
     virtual void setLineCaption(int line, const QString& caption) = 0;  // shown or not (the countdown)
     virtual void moveLine(int line, int top) = 0;
     // The money keys 1..3 (Key3 is also the download button).
     virtual void setKeyCaption(int key, const QString& caption) = 0;
-    virtual void offerMoneyChoice() = 0;  // the question on line 8, the three keys shown
+    virtual void offerMoneyChoice() = 0;                     // the question on line 8, the three keys shown
     virtual void offerDownload(const QString& caption) = 0;  // Key3 as the download button
     // The download's gauge: shown once Key3 is pressed (Key3 then disabled), 0..100.
     virtual void startDownload() = 0;

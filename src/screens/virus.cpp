@@ -90,7 +90,7 @@ void TForm9::Button2Click()
     }
     Label3->setLeft(17);
     Label3->setCaption(s.Anti_Virus == kHackerAntivirus ? QStringLiteral("Ты где такой антивирус достал ?")
-                                                         : QStringLiteral("Староват антивирус, ну да ладно"));
+                                                        : QStringLiteral("Староват антивирус, ну да ладно"));
     Label2->setCaption(kDestroyed);
     Button1->setEnabled(false);
     Button2->setEnabled(false);
@@ -160,8 +160,7 @@ void TForm9::FormCloseQuery(bool& canClose)
     // Not once the game is over; and not under a promotion or budget that the
     // clock opened over the attack: they stopped the clock and restart it when
     // they close (the budget pays what it computed with the clock standing).
-    if (!game.platform.isModalOpen(*game.form17) && !game.platform.isModalOpen(*game.form8))
-        game.form1->resumeClock();
+    if (!game.platform.isModalOpen(*game.form17) && !game.platform.isModalOpen(*game.form8)) game.form1->resumeClock();
     if (Label3->Caption() == kProperClose) return;
 
     // Closed behind the dialog's back: the virus eats everything.

@@ -24,10 +24,10 @@ public:
     TForm9(Game& game, QWidget* parent);
     ~TForm9() override;
 
-    Image* Image1 = nullptr;         // the virus at the computer, at the right
-    Panel* Panel1 = nullptr;         // the sunken frame round the texts and buttons
-    Label* Label1 = nullptr;         // "Злобный вирус"
-    Label* Label2 = nullptr;         // "атаковал ваш компьютер !" / "обнаружен и уничтожен !"
+    Image* Image1 = nullptr;  // the virus at the computer, at the right
+    Panel* Panel1 = nullptr;  // the sunken frame round the texts and buttons
+    Label* Label1 = nullptr;  // "Злобный вирус"
+    Label* Label2 = nullptr;  // "атаковал ваш компьютер !" / "обнаружен и уничтожен !"
     Label* Label3 = nullptr;         // the answer line; "." marks a proper close
     QPushButton* Button2 = nullptr;  // "Убить гада"
     QPushButton* Button1 = nullptr;  // "Оставить его"

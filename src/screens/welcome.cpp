@@ -10,8 +10,7 @@
 namespace bp {
 
 TForm18::TForm18(Game& g, QWidget* parent)
-    : DialogBase(parent, QStringLiteral("Form18"), QStringLiteral("Добро пожаловать в игру Nerovox: TCG!"), 450,
-                 213),
+    : DialogBase(parent, QStringLiteral("Form18"), QStringLiteral("Добро пожаловать в игру Nerovox: TCG!"), 450, 213),
       game(g)
 {
     Panel1 = new Panel(this, QStringLiteral("Panel1"), 8, 8, 433, 169);
@@ -28,8 +27,8 @@ TForm18::TForm18(Game& g, QWidget* parent)
     Label5 = new Label(Panel1, QStringLiteral("Label5"), QStringLiteral("В этой игре Вам надо проделать"), 164, 80);
     Label6 = new Label(Panel1, QStringLiteral("Label6"), QStringLiteral("путь от простого \"чайника\" до"), 164, 96);
     Label7 = new Label(Panel1, QStringLiteral("Label7"), QStringLiteral("Агента ФБР (FBI)."), 164, 112);
-    Label8 = new Label(Panel1, QStringLiteral("Label8"), QStringLiteral("Вобщем играйте и, конечно, выигрывайте ! "), 52,
-                       128);
+    Label8 = new Label(Panel1, QStringLiteral("Label8"), QStringLiteral("Вобщем играйте и, конечно, выигрывайте ! "),
+                       52, 128);
 
     Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("Okey"), 200, 185);
     // The one button: Enter presses it as well as Escape does.

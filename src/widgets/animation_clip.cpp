@@ -170,8 +170,8 @@ void magnifier(QPainter& p, CommonAvi clip, const QPointF& centre, qreal radius)
     p.drawPath(lens);
     p.setPen(QPen(QColor(255, 255, 255, 200), radius * 0.14, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(centre.x() - radius * 0.7, centre.y() - radius * 0.7, radius * 1.4, radius * 1.4),
-              100 * 16, 60 * 16);
+    p.drawArc(QRectF(centre.x() - radius * 0.7, centre.y() - radius * 0.7, radius * 1.4, radius * 1.4), 100 * 16,
+              60 * 16);
 
     // Handle towards the lower right, then the rim over its end.
     const QPointF dir(M_SQRT1_2, M_SQRT1_2);

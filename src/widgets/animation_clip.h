@@ -30,8 +30,7 @@ enum class CommonAvi { None, FindFile, FindComputer };
 class AnimationClip : public QWidget {
     Q_OBJECT
 public:
-    AnimationClip(QWidget* parent, const QString& name, int x, int y, int w, int h,
-                  CommonAvi clip = CommonAvi::None);
+    AnimationClip(QWidget* parent, const QString& name, int x, int y, int w, int h, CommonAvi clip = CommonAvi::None);
 
     CommonAvi CommonAVI() const { return clip_; }
     // Opens another clip: the frame range becomes the whole clip, frame 1 shows,

@@ -5,11 +5,11 @@
 #include "widgets/look.h"
 #include "widgets/panel.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -17,8 +17,7 @@
 
 namespace bp {
 
-DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& caption, int clientWidth,
-                       int clientHeight)
+DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& caption, int clientWidth, int clientHeight)
     : QDialog(parent)
 {
     setObjectName(name);
@@ -50,8 +49,8 @@ void DialogBase::setBorderIcons(int icons)
     // else: minimise and maximise exist only beside a system menu, and a
     // dialog's border has no room for them even then. So "minimise only"
     // means a bare title bar, the same as no icons at all.
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
     if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags = withOwnTitleBar(*this, flags);
     if (flags == windowFlags()) return;
@@ -195,8 +194,8 @@ void DialogBase::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
-        OnClick && !event->isAutoRepeat()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) && OnClick &&
+        !event->isAutoRepeat()) {
         // A dialog left by a click anywhere on it (the information card, the
         // about box) is left by Enter or Space too, for a player without a mouse.
         event->accept();
@@ -227,8 +226,7 @@ void DialogBase::mouseReleaseEvent(QMouseEvent* event)
     QDialog::mouseReleaseEvent(event);
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
-                        int h)
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -245,8 +243,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QPushButton* makeBoldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
-                            int h, const QColor& text)
+QPushButton* makeBoldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h,
+                            const QColor& text)
 {
     QPushButton* button = makeButton(parent, name, caption, x, y, w, h);
     QFont f = button->font();

@@ -28,8 +28,7 @@ enum BorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 class DialogBase : public QDialog, public ModalHooks {
     Q_OBJECT
 public:
-    DialogBase(QWidget* parent, const QString& name, const QString& caption, int clientWidth,
-               int clientHeight);
+    DialogBase(QWidget* parent, const QString& name, const QString& caption, int clientWidth, int clientHeight);
 
     QString Caption() const { return caption_; }
     // An empty caption shows a blank title bar.
@@ -86,10 +85,10 @@ private:
 
 // A push button with the game's look (system font, grey face); no auto-default,
 // so Enter only presses the focused button.
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y,
-                        int w = 75, int h = 25);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w = 75,
+                        int h = 25);
 // The same with a bold caption, in `text` while the button is enabled.
-QPushButton* makeBoldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w,
-                            int h, const QColor& text = Qt::black);
+QPushButton* makeBoldButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h,
+                            const QColor& text = Qt::black);
 
 }  // namespace bp

@@ -8,8 +8,7 @@
 
 namespace bp {
 
-Image::Image(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h)
-    : QLabel(parent)
+Image::Image(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h) : QLabel(parent)
 {
     setObjectName(name);
     setGeometry(x, y, w, h);
@@ -48,9 +47,8 @@ void Image::prepare()
     preparing_ = done->get_future().share();
     // On one of Qt's own pool threads: Qt then scales and converts on that
     // thread alone instead of spreading the work over more helper threads.
-    QThreadPool::globalInstance()->start([done, resource = resource_, device = deviceSize()] {
-        done->set_value(displayCopy(resource, device));
-    });
+    QThreadPool::globalInstance()->start(
+        [done, resource = resource_, device = deviceSize()] { done->set_value(displayCopy(resource, device)); });
 }
 
 QPixmap Image::picture()
@@ -83,8 +81,7 @@ void Image::paintEvent(QPaintEvent*)
     if (scaled_.isNull()) return;
     scaled_.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
-    const QRect target(QPoint((width() - shownSize_.width()) / 2, (height() - shownSize_.height()) / 2),
-                       shownSize_);
+    const QRect target(QPoint((width() - shownSize_.width()) / 2, (height() - shownSize_.height()) / 2), shownSize_);
     p.drawPixmap(target.topLeft(), scaled_);
 }
 

@@ -10,8 +10,7 @@
 
 namespace bp {
 
-Label::Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int pixelSize)
-    : QLabel(parent)
+Label::Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int pixelSize) : QLabel(parent)
 {
     installAccessibility();
     setObjectName(name);

@@ -32,7 +32,10 @@ inline QFont courier(int pixelSize, bool bold = false, bool italic = false)
 {
     return gameFont(QStringLiteral("Courier New"), pixelSize, bold, italic);
 }
-inline QFont sansSerif(int pixelSize = 11) { return gameFont(QStringLiteral("MS Sans Serif"), pixelSize); }
+inline QFont sansSerif(int pixelSize = 11)
+{
+    return gameFont(QStringLiteral("MS Sans Serif"), pixelSize);
+}
 
 // Background and text colour of a widget (and, through the palette, its children).
 void setColours(QWidget* widget, const QColor& background, const QColor& text);

@@ -30,8 +30,7 @@ void drawBevel(QPainter& p, QRect& r, Bevel bevel, int width)
 }
 }  // namespace
 
-Panel::Panel(QWidget* parent, const QString& name, int x, int y, int w, int h, const QString& caption)
-    : QWidget(parent)
+Panel::Panel(QWidget* parent, const QString& name, int x, int y, int w, int h, const QString& caption) : QWidget(parent)
 {
     installAccessibility();
     setObjectName(name);

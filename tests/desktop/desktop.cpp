@@ -72,8 +72,7 @@ QString windowId(QWidget& w)
 
 TitleBar* titleBarOf(QWidget& w)
 {
-    return w.windowHandle() ? w.windowHandle()->findChild<TitleBar*>(QString(), Qt::FindDirectChildrenOnly)
-                            : nullptr;
+    return w.windowHandle() ? w.windowHandle()->findChild<TitleBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 // Under Wayland a client never learns where its windows are. The pointer
@@ -144,7 +143,8 @@ std::optional<QPoint> probe(const QWindow* window, QPoint screen, int ms)
 bool confirm(const QWindow* window, QPoint origin, QSize size)
 {
     // Two points, so that the pointer moves even if it was at the first already.
-    for (const QPoint local : {QPoint(size.width() / 2, size.height() / 2), QPoint(size.width() / 3, size.height() / 3)}) {
+    for (const QPoint local :
+         {QPoint(size.width() / 2, size.height() / 2), QPoint(size.width() / 3, size.height() / 3)}) {
         if (!QGuiApplication::primaryScreen()->geometry().contains(origin + local)) return false;
         const auto seen = probe(window, origin + local, 300);
         if (!seen || *seen != local) return false;
@@ -181,10 +181,14 @@ void dragIntoView(QWidget& w)
     const QPoint origin = originOf(w);
     const QRect whole(origin - QPoint(0, TitleBar::kHeight), w.size() + QSize(0, TitleBar::kHeight));
     QPoint by;
-    if (whole.left() < screen.left()) by.rx() = screen.left() - whole.left();
-    else if (whole.right() > screen.right()) by.rx() = screen.right() - whole.right();
-    if (whole.top() < screen.top()) by.ry() = screen.top() - whole.top();
-    else if (whole.bottom() > screen.bottom()) by.ry() = screen.bottom() - whole.bottom();
+    if (whole.left() < screen.left())
+        by.rx() = screen.left() - whole.left();
+    else if (whole.right() > screen.right())
+        by.rx() = screen.right() - whole.right();
+    if (whole.top() < screen.top())
+        by.ry() = screen.top() - whole.top();
+    else if (whole.bottom() > screen.bottom())
+        by.ry() = screen.bottom() - whole.bottom();
     if (by.isNull()) return;
     const QPoint from = QRect(origin, w.size()).intersected(screen).center();
     const QString button = QStringLiteral("1"), super = QStringLiteral("super");
@@ -298,8 +302,8 @@ void maximiseFromDesktop(QWidget& w)
         // own Super+Shift+M maximises any window, fixed or not, and then ends
         // a client that keeps its size, Qt's decorations or ours.)
         pointerTo(w, QPoint(w.width() / 2, -TitleBar::kHeight / 2));
-        run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                                        QStringLiteral("1")});
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
     } else {
         run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), windowId(w), QStringLiteral("-b"),
                                        QStringLiteral("add,maximized_vert,maximized_horz")});

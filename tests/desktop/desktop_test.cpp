@@ -95,8 +95,7 @@ TEST_F(Desktop, ThePaddleFollowsThePointer)
         ASSERT_TRUE(fun.Timer2->Enabled());
         screenshot(QStringLiteral("bat_and_ball"));
         // The first game starts with a jump by the pointer's whole x: let it settle at the right.
-        ASSERT_TRUE(waitFor([&] { return fun.Panel2->x() == 200 - fun.Panel2->width(); }, 2000))
-            << fun.Panel2->x();
+        ASSERT_TRUE(waitFor([&] { return fun.Panel2->x() == 200 - fun.Panel2->width(); }, 2000)) << fun.Panel2->x();
         const int start = fun.Panel2->x();
         for (int x = 300; x >= 200; x -= 10) {
             pointerTo(fun, QPoint(x, 130));
@@ -315,8 +314,8 @@ TEST_F(Desktop, TheFileDialogsStartWhereAskedAndNeitherAsksNorInsists)
     const QString filter = QStringLiteral("Файл игры Битоплав (*.sav)");
 
     choose(existing);
-    const QString saved = game.platform.saveFileName(game.form1, {QStringLiteral("Сохранить игру"), filter,
-                                                                  QStringLiteral("bitoplav"), dir.path()});
+    const QString saved = game.platform.saveFileName(
+        game.form1, {QStringLiteral("Сохранить игру"), filter, QStringLiteral("bitoplav"), dir.path()});
     EXPECT_EQ(saved, existing);
     EXPECT_FALSE(asked) << "the save dialog asked before overwriting";
     EXPECT_EQ(startedIn, QDir(dir.path()).absolutePath());

@@ -122,8 +122,8 @@ protected:
     void showing(QDialog& dialog, const std::function<void()>& inside)
     {
         QTimer::singleShot(0, &dialog, [&dialog, inside] {
-            EXPECT_TRUE(waitFor([&dialog] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); },
-                                  5000));
+            EXPECT_TRUE(
+                waitFor([&dialog] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); }, 5000));
             inside();
             dialog.hide();
         });
@@ -154,9 +154,9 @@ TEST_F(WindowManager, EveryDialogIsCentredFrameIncludedAtEveryShowing)
                     3000);
                 ASSERT_TRUE(frame) << "never framed";
                 EXPECT_TRUE(centredIn(*frame, area))
-                    << "frame at " << frame->x() << "," << frame->y() << " " << frame->width() << "x"
-                    << frame->height() << "; centred it would start at " << area.x() + (area.width() - frame->width()) / 2
-                    << "," << area.y() + (area.height() - frame->height()) / 2;
+                    << "frame at " << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height()
+                    << "; centred it would start at " << area.x() + (area.width() - frame->width()) / 2 << ","
+                    << area.y() + (area.height() - frame->height()) / 2;
             });
         }
     }

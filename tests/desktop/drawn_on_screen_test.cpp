@@ -69,12 +69,13 @@ TEST(DrawnOnScreen, EveryShowingOfADialogReachesTheScreen)
     game.form1->show();
     ASSERT_TRUE(waitFor([&] { return game.form1->windowHandle() && game.form1->windowHandle()->isExposed(); }));
     // The pointer in a corner: a hover would change a button between the two readings.
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
 
     // The welcome right after the name entry, the short note from the menu,
     // and the shop, which sets its title bar on the window it has just mapped.
-    for (QDialog* dialog : {static_cast<QDialog*>(game.form18), static_cast<QDialog*>(game.form12),
-                            static_cast<QDialog*>(game.form3)}) {
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(game.form18), static_cast<QDialog*>(game.form12), static_cast<QDialog*>(game.form3)}) {
         QDialog& d = *dialog;
         for (int showing = 1; showing <= 2; ++showing) {
             SCOPED_TRACE(d.objectName().toStdString() + ", showing " + std::to_string(showing));
@@ -93,8 +94,8 @@ TEST(DrawnOnScreen, EveryShowingOfADialogReachesTheScreen)
             game.platform.runModal(d);
             // Text and pictures: a blank dialog would match a blank screen.
             EXPECT_GT(colours(drawn), 8) << "the dialog draws nothing";
-            EXPECT_GT(alike(drawn, shown), 0.99) << "the screen shows " << colours(shown) << " colours where the dialog draws "
-                                                 << colours(drawn);
+            EXPECT_GT(alike(drawn, shown), 0.99)
+                << "the screen shows " << colours(shown) << " colours where the dialog draws " << colours(drawn);
         }
     }
     game.form1->hide();

@@ -10,9 +10,9 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <utility>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 using namespace bp;
 
@@ -49,8 +49,8 @@ bool holdable(const SaveRecord& r)
         return std::find(values.begin(), values.end(), v) != values.end();
     };
     if (!oneOf(r.Emoc, {mood::Excellent, mood::Good, mood::Normal, mood::Bad, mood::Awful})) return false;
-    if (!oneOf(r.Status, {status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker,
-                          status::FbiAgent}))
+    if (!oneOf(r.Status,
+               {status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker, status::FbiAgent}))
         return false;
     if (r.Work != job::Unemployed && !isPaidJob(r.Work)) return false;
     if (!oneOf(r.HackStatus, {hacker::Harmless, hackStatusFor(0), hackStatusFor(50), hackStatusFor(70),

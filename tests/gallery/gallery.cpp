@@ -27,8 +27,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace bp {
 

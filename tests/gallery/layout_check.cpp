@@ -21,7 +21,13 @@ std::string describe(const QWidget& w)
     if (const auto* l = qobject_cast<const Label*>(&w)) text += QStringLiteral(" \"%1\"").arg(l->Caption());
     if (const auto* b = qobject_cast<const QPushButton*>(&w)) text += QStringLiteral(" \"%1\"").arg(b->text());
     const QRect g = w.geometry();
-    return QStringLiteral("%1 at %2,%3 %4x%5").arg(text).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).toStdString();
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(text)
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height())
+        .toStdString();
 }
 
 // Controls that lie partly outside their parent by design.

@@ -15,13 +15,13 @@
 #include "testkit/test_game.h"
 #include "widgets/look.h"
 
-#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace bp {
 namespace {

@@ -22,12 +22,12 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
-#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDialog>
 #include <QEvent>
 #include <QPushButton>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace bp {
 

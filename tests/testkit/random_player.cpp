@@ -20,7 +20,6 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
-#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -31,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSaveFile>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace bp {

@@ -25,7 +25,8 @@ QString shown(const QByteArray& line)
     QByteArray visible = line;
     const bool crlf = visible.endsWith('\r');
     if (crlf) visible.chop(1);
-    if (!cp1251::decode(visible, text, bad)) text = QStringLiteral("<bytes %1>").arg(QString::fromLatin1(visible.toHex()));
+    if (!cp1251::decode(visible, text, bad))
+        text = QStringLiteral("<bytes %1>").arg(QString::fromLatin1(visible.toHex()));
     return QStringLiteral("«%1»%2").arg(text, crlf ? QString() : QStringLiteral(" (no CR)"));
 }
 

@@ -152,7 +152,8 @@ void telephone(Canvas& c, const QRectF& body)
     p.drawPath(shell);
     p.setPen(QPen(QColor(170, 190, 176, 130), 0.5));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(body.left() + slope + 0.5, body.top() + 0.6), QPointF(body.right() - slope - 0.5, body.top() + 0.6));
+    p.drawLine(QPointF(body.left() + slope + 0.5, body.top() + 0.6),
+               QPointF(body.right() - slope - 0.5, body.top() + 0.6));
 
     // The dial: a lime-rimmed disc with ten finger holes round a paper centre.
     const QPointF centre(body.center().x(), body.top() + body.height() * 0.55);

@@ -242,8 +242,8 @@ Canvas about()
     Canvas c(73, 57);
     darkGround(c, {34, 24}, 50);
     const QRectF screen(11, 6, 38, 26);
-    const QPainterPath mark = textPathCentred(QStringLiteral("Б"), sans(19, true, true), screen.center().x() - 0.5,
-                                              screen.top() + 20.5);
+    const QPainterPath mark =
+        textPathCentred(QStringLiteral("Б"), sans(19, true, true), screen.center().x() - 0.5, screen.top() + 20.5);
     {
         QPainter p;
         Canvas::begin(p, c.image());

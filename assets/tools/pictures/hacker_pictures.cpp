@@ -53,12 +53,12 @@ QPainterPath hoodedFigure()
 {
     QPainterPath hood;
     hood.moveTo(27, 89);
-    hood.cubicTo(24, 75, 21, 66, 26, 58);   // left shoulder up to the neck
-    hood.cubicTo(24, 50, 24, 40, 31, 34);   // the hood's left side
-    hood.cubicTo(37, 28, 48, 28, 53, 34);   // its crown
-    hood.cubicTo(58, 40, 58, 50, 55, 57);   // its right side
-    hood.cubicTo(62, 60, 70, 64, 75, 70);   // right shoulder, the arm going forward
-    hood.cubicTo(80, 75, 84, 78, 90, 78);   // forearm towards the keys
+    hood.cubicTo(24, 75, 21, 66, 26, 58);  // left shoulder up to the neck
+    hood.cubicTo(24, 50, 24, 40, 31, 34);  // the hood's left side
+    hood.cubicTo(37, 28, 48, 28, 53, 34);  // its crown
+    hood.cubicTo(58, 40, 58, 50, 55, 57);  // its right side
+    hood.cubicTo(62, 60, 70, 64, 75, 70);  // right shoulder, the arm going forward
+    hood.cubicTo(80, 75, 84, 78, 90, 78);  // forearm towards the keys
     hood.lineTo(92, 83);
     hood.cubicTo(84, 85, 76, 84, 70, 81);
     hood.lineTo(66, 89);

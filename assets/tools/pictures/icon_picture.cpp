@@ -74,8 +74,8 @@ QImage icon(int size)
 
     // The letter and the cursor beside it.
     const QFont letterFont = sans(s * (small ? 0.86 : 0.70), true);
-    QPainterPath letter = textPathCentred(QStringLiteral("Б"), letterFont, s * (small ? 0.5 : 0.45),
-                                          s * (small ? 0.82 : 0.74));
+    QPainterPath letter =
+        textPathCentred(QStringLiteral("Б"), letterFont, s * (small ? 0.5 : 0.45), s * (small ? 0.82 : 0.74));
     QPainterPath cursor;
     if (!small) cursor.addRect(QRectF(s * 0.70, s * 0.66, s * 0.16, s * 0.075));
     const QPainterPath lit = letter.united(cursor);

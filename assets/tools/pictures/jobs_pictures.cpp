@@ -128,8 +128,8 @@ Canvas jobsVacancies()
         p.drawLine(QPointF(sheet.center().x(), sheet.top()), QPointF(sheet.center().x(), sheet.bottom()));
 
         // Masthead.
-        const QPainterPath head = textPathCentred(QStringLiteral("ВАКАНСИИ"), sans(11.5, true), sheet.center().x(),
-                                                  sheet.top() + 12);
+        const QPainterPath head =
+            textPathCentred(QStringLiteral("ВАКАНСИИ"), sans(11.5, true), sheet.center().x(), sheet.top() + 12);
         p.fillPath(head, QColor(14, 22, 16));
         p.setPen(QPen(QColor(14, 22, 16), 0.9));
         p.drawLine(QPointF(sheet.left() + 4, sheet.top() + 15), QPointF(sheet.right() - 4, sheet.top() + 15));
@@ -137,12 +137,10 @@ Canvas jobsVacancies()
         p.drawLine(QPointF(sheet.left() + 4, sheet.top() + 16.4), QPointF(sheet.right() - 4, sheet.top() + 16.4));
 
         // Two rows of three adverts.
-        const Ad ads[6] = {{QStringLiteral("ОПЕРАТОР"), QStringLiteral("5$")},
-                           {QStringLiteral("АДМИН"), QStringLiteral("20$")},
-                           {QStringLiteral("WEB"), QStringLiteral("50$")},
-                           {QStringLiteral("КОДЕР"), QStringLiteral("70$")},
-                           {QStringLiteral("ФБР"), QStringLiteral("200$")},
-                           {QStringLiteral("КУРЬЕР"), QStringLiteral("3$")}};
+        const Ad ads[6] = {
+            {QStringLiteral("ОПЕРАТОР"), QStringLiteral("5$")}, {QStringLiteral("АДМИН"), QStringLiteral("20$")},
+            {QStringLiteral("WEB"), QStringLiteral("50$")},     {QStringLiteral("КОДЕР"), QStringLiteral("70$")},
+            {QStringLiteral("ФБР"), QStringLiteral("200$")},    {QStringLiteral("КУРЬЕР"), QStringLiteral("3$")}};
         const qreal gap = 2.6;
         const qreal w = (sheet.width() - 8 - 2 * gap) / 3;
         const qreal h = (sheet.bottom() - 4 - (sheet.top() + 19) - gap) / 2;
@@ -193,8 +191,10 @@ void windows(QPainter& p, std::mt19937& rng, qreal footY, qreal topY, QPointF bo
         for (int k = 0; k < columns; ++k) {
             const qreal a = (k + 0.18) / columns, b = (k + 0.82) / columns;
             QPolygonF pane;
-            pane << QPointF(l0 + (r0 - l0) * a, y0 - (y0 - y1) * 0.2) << QPointF(l0 + (r0 - l0) * b, y0 - (y0 - y1) * 0.2)
-                 << QPointF(l1 + (r1 - l1) * b, y1 + (y0 - y1) * 0.25) << QPointF(l1 + (r1 - l1) * a, y1 + (y0 - y1) * 0.25);
+            pane << QPointF(l0 + (r0 - l0) * a, y0 - (y0 - y1) * 0.2)
+                 << QPointF(l0 + (r0 - l0) * b, y0 - (y0 - y1) * 0.2)
+                 << QPointF(l1 + (r1 - l1) * b, y1 + (y0 - y1) * 0.25)
+                 << QPointF(l1 + (r1 - l1) * a, y1 + (y0 - y1) * 0.25);
             const qreal roll = uniform(rng, 0, 1);
             QColor colour;
             if (roll < 0.42)

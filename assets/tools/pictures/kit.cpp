@@ -111,7 +111,8 @@ void glow(Canvas& canvas, const QPainterPath& shape, const QColor& colour, qreal
         p.strokePath(shape, QPen(colour, radius * 0.4));
     }
     blur(l, radius);
-    for (; strength > 0.0; strength -= 1.0) canvas.put(l, std::min<qreal>(1.0, strength), QPainter::CompositionMode_Plus);
+    for (; strength > 0.0; strength -= 1.0)
+        canvas.put(l, std::min<qreal>(1.0, strength), QPainter::CompositionMode_Plus);
 }
 
 QPainterPath textPath(const QString& text, const QFont& font, QPointF origin)
@@ -201,8 +202,7 @@ void darkGround(Canvas& canvas, QPointF centre, qreal radius)
 
 void codeRain(Canvas& canvas, std::mt19937& rng, const QRectF& area, qreal cell, qreal opacity)
 {
-    static const QString glyphs =
-        QStringLiteral("0123456789ABCDEF$#%&*+=<>/\\|{}[]БИТОПЛАВЖЗЮЯФЦШЭ01010110");
+    static const QString glyphs = QStringLiteral("0123456789ABCDEF$#%&*+=<>/\\|{}[]БИТОПЛАВЖЗЮЯФЦШЭ01010110");
     QImage l = canvas.layer();
     QImage heads = canvas.layer();
     {
@@ -408,8 +408,8 @@ void crtMonitor(QPainter& p, const QRectF& screen, const std::function<void(QPai
     p.drawRoundedRect(body.adjusted(0.8, 0.8, -0.8, -0.8), round, round);
 
     // The recess around the glass.
-    const QRectF recess = screen.adjusted(-screen.width() * 0.035, -screen.height() * 0.045,
-                                          screen.width() * 0.035, screen.height() * 0.045);
+    const QRectF recess = screen.adjusted(-screen.width() * 0.035, -screen.height() * 0.045, screen.width() * 0.035,
+                                          screen.height() * 0.045);
     QLinearGradient rim(recess.topLeft(), recess.bottomRight());
     rim.setColorAt(0.0, QColor(14, 15, 14));
     rim.setColorAt(1.0, QColor(70, 75, 72));
@@ -467,8 +467,8 @@ void crtGlass(QPainter& p, const QRectF& screen)
     sheen.moveTo(screen.left(), screen.top());
     sheen.lineTo(screen.left() + screen.width() * 0.62, screen.top());
     sheen.cubicTo(screen.left() + screen.width() * 0.45, screen.top() + screen.height() * 0.25,
-                  screen.left() + screen.width() * 0.2, screen.top() + screen.height() * 0.4,
-                  screen.left(), screen.top() + screen.height() * 0.46);
+                  screen.left() + screen.width() * 0.2, screen.top() + screen.height() * 0.4, screen.left(),
+                  screen.top() + screen.height() * 0.46);
     sheen.closeSubpath();
     QLinearGradient shine(screen.topLeft(), screen.topLeft() + QPointF(screen.width() * 0.4, screen.height() * 0.4));
     shine.setColorAt(0.0, QColor(255, 255, 255, 60));

@@ -6,13 +6,13 @@
 
 namespace pictures {
 
-Canvas logo();       // main window, 550 x 150
-Canvas title();      // name entry, 287 x 200
-Canvas budget();     // monthly budget, 93 x 89
-Canvas promotion();  // status promotion, 65 x 81
-Canvas about();      // about box, 73 x 57
-Canvas welcome();    // welcome dialog, 150 x 120
-Canvas software();   // software installation, 120 x 212
+Canvas logo();           // main window, 550 x 150
+Canvas title();          // name entry, 287 x 200
+Canvas budget();         // monthly budget, 93 x 89
+Canvas promotion();      // status promotion, 65 x 81
+Canvas about();          // about box, 73 x 57
+Canvas welcome();        // welcome dialog, 150 x 120
+Canvas software();       // software installation, 120 x 212
 Canvas jobsVacancies();  // jobs screen, the vacancies page, 128 x 82
 Canvas jobsOffice();     // jobs screen, the office tower at the right edge, 118 x 188
 Canvas shop();           // hardware shop, the shop window, 245 x 56

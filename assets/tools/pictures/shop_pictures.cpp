@@ -85,8 +85,7 @@ void board(QPainter& p, const QRectF& r, int chips, bool bracket)
     }
     const qreal cw = (r.width() - 2) / chips;
     for (int i = 0; i < chips; ++i) {
-        const QRectF chip(r.left() + 1 + i * cw + cw * 0.12, r.top() + r.height() * 0.16, cw * 0.76,
-                          r.height() * 0.46);
+        const QRectF chip(r.left() + 1 + i * cw + cw * 0.12, r.top() + r.height() * 0.16, cw * 0.76, r.height() * 0.46);
         QLinearGradient black(chip.topLeft(), chip.bottomLeft());
         black.setColorAt(0.0, QColor(46, 50, 48));
         black.setColorAt(1.0, QColor(12, 13, 12));
@@ -97,8 +96,7 @@ void board(QPainter& p, const QRectF& r, int chips, bool bracket)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(230, 190, 70));
     const int fingers = static_cast<int>(r.width() / 1.5);
-    for (int i = 0; i < fingers; ++i)
-        p.drawRect(QRectF(r.left() + 1 + i * 1.5, r.bottom() - 1.8, 0.9, 1.5));
+    for (int i = 0; i < fingers; ++i) p.drawRect(QRectF(r.left() + 1 + i * 1.5, r.bottom() - 1.8, 0.9, 1.5));
     if (bracket) {
         // The metal bracket of an expansion card, with its jacks.
         const QRectF plate(r.right(), r.top() - 1.5, 2.4, r.height() + 1.5);
@@ -155,8 +153,8 @@ void modemBox(QPainter& p, const QRectF& r)
     p.setBrush(shell);
     p.drawPath(body);
     p.setPen(Qt::NoPen);
-    const QColor lamps[] = {QColor(0, 255, 40), QColor(0, 255, 40), QColor(0, 90, 20), QColor(0, 255, 40),
-                            QColor(255, 190, 0), QColor(0, 90, 20)};
+    const QColor lamps[] = {QColor(0, 255, 40), QColor(0, 255, 40),  QColor(0, 90, 20),
+                            QColor(0, 255, 40), QColor(255, 190, 0), QColor(0, 90, 20)};
     for (int i = 0; i < 6; ++i) {
         const QPointF at(r.left() + 3 + i * (r.width() - 6) / 5.0, r.bottom() - r.height() * 0.32);
         p.setBrush(lamps[i]);

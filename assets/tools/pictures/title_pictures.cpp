@@ -63,10 +63,11 @@ Canvas logo()
 
     // The computer: a monitor on the left with a session on its screen.
     const QRectF screen(38, 22, 100, 68);
-    const QPainterPath session = terminalText(
-        screen, {QStringLiteral("C:\\>BITOPLAV"), QStringLiteral("Nerovox 2.0"), QStringLiteral("ATDT 555-1998"),
-                 QStringLiteral("CONNECT 33600"), QStringLiteral("login: _")},
-        8.0, 1.22);
+    const QPainterPath session =
+        terminalText(screen,
+                     {QStringLiteral("C:\\>BITOPLAV"), QStringLiteral("Nerovox 2.0"), QStringLiteral("ATDT 555-1998"),
+                      QStringLiteral("CONNECT 33600"), QStringLiteral("login: _")},
+                     8.0, 1.22);
     {
         QPainter p;
         Canvas::begin(p, c.image());
@@ -118,10 +119,10 @@ Canvas title()
 
     // The monitor asks for a name, as the box under the picture does.
     const QRectF screen(98, 82, 92, 58);
-    const QPainterPath prompt = terminalText(
-        screen, {QStringLiteral("BITOPLAV 2.0"), QStringLiteral("------------"), QStringLiteral("Ваше имя:"),
-                 QStringLiteral("> _")},
-        8.5, 1.35);
+    const QPainterPath prompt = terminalText(screen,
+                                             {QStringLiteral("BITOPLAV 2.0"), QStringLiteral("------------"),
+                                              QStringLiteral("Ваше имя:"), QStringLiteral("> _")},
+                                             8.5, 1.35);
     {
         QPainter p;
         Canvas::begin(p, c.image());

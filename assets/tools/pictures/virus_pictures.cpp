@@ -192,8 +192,7 @@ Canvas virus()
         // Suction rings along the arms.
         p.setPen(QPen(QColor(170, 255, 150, 150), 0.5));
         p.setBrush(Qt::NoBrush);
-        for (const QPointF tip : {QPointF(30, 60), QPointF(64, 84), QPointF(73, 98)})
-            p.drawEllipse(tip, 1.4, 1.4);
+        for (const QPointF tip : {QPointF(30, 60), QPointF(64, 84), QPointF(73, 98)}) p.drawEllipse(tip, 1.4, 1.4);
     }
     sparkle(c, QPointF(30, 61), 3.2, QColor(200, 255, 200));
     sparkle(c, QPointF(64, 85), 2.6, QColor(200, 255, 200));

@@ -8,9 +8,15 @@ namespace snd {
 
 namespace {
 
-int wrap(int pc) { return (pc % 12 + 12) % 12; }
+int wrap(int pc)
+{
+    return (pc % 12 + 12) % 12;
+}
 
-int bassKey(int pc, int lowest) { return lowest + wrap(pc - lowest); }
+int bassKey(int pc, int lowest)
+{
+    return lowest + wrap(pc - lowest);
+}
 
 int drumVelocity(char c)
 {
@@ -128,8 +134,8 @@ void arpeggio(Track& t, const Harmony& h, std::int64_t from, std::int64_t to, in
     }
 }
 
-void bassLine(Track& t, const Harmony& h, std::int64_t from, std::int64_t to, const std::string& pattern,
-              int lowest, int velocity)
+void bassLine(Track& t, const Harmony& h, std::int64_t from, std::int64_t to, const std::string& pattern, int lowest,
+              int velocity)
 {
     if (pattern.size() != 16) throw std::runtime_error("a bass bar has 16 steps: " + pattern);
     for (std::int64_t bar = from; bar < to; bar += kBar) {
@@ -168,7 +174,9 @@ void drumBar(Track& t, std::int64_t bar, std::initializer_list<std::pair<int, co
         if (p.size() != 16) throw std::runtime_error("a drum bar has 16 steps: " + p);
         for (std::size_t i = 0; i < 16; ++i) {
             const int v = drumVelocity(p[i]);
-            if (v > 0) t.note(bar + static_cast<std::int64_t>(i) * kStep, kStep / 2, key, std::clamp(v + velocityOffset, 1, 127));
+            if (v > 0)
+                t.note(bar + static_cast<std::int64_t>(i) * kStep, kStep / 2, key,
+                       std::clamp(v + velocityOffset, 1, 127));
         }
     }
 }

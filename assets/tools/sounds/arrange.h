@@ -50,8 +50,8 @@ void arpeggio(Track& t, const Harmony& h, std::int64_t from, std::int64_t to, in
 // A bass line on a one-bar pattern of sixteenths: R root, O octave, F fifth,
 // T third, N a step leading into the next chord, '-' holds, '.' rests.
 // Notes sit in the octave from `lowest` up.
-void bassLine(Track& t, const Harmony& h, std::int64_t from, std::int64_t to, const std::string& pattern,
-              int lowest, int velocity);
+void bassLine(Track& t, const Harmony& h, std::int64_t from, std::int64_t to, const std::string& pattern, int lowest,
+              int velocity);
 
 // One bar of drums: per key, sixteen steps of X (hard), x, o, g (ghost) or '.'.
 void drumBar(Track& t, std::int64_t bar, std::initializer_list<std::pair<int, const char*>> parts,

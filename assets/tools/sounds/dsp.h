@@ -15,7 +15,10 @@ namespace snd {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kRate = 44100;
 
-inline double noteHz(double midiKey) { return 440.0 * std::pow(2.0, (midiKey - 69.0) / 12.0); }
+inline double noteHz(double midiKey)
+{
+    return 440.0 * std::pow(2.0, (midiKey - 69.0) / 12.0);
+}
 
 // A mono signal at kRate, in doubles until it is written.
 class Buffer {
@@ -32,7 +35,8 @@ public:
     void span(double start, double length, F&& f)
     {
         const auto first = static_cast<std::size_t>(std::max(0.0, std::ceil(start * kRate)));
-        const auto last = std::min(s_.size(), static_cast<std::size_t>(std::max(0.0, std::ceil((start + length) * kRate))));
+        const auto last =
+            std::min(s_.size(), static_cast<std::size_t>(std::max(0.0, std::ceil((start + length) * kRate))));
         for (std::size_t i = first; i < last; ++i) f(i, static_cast<double>(i) / kRate - start);
     }
     std::vector<double>& samples() { return s_; }

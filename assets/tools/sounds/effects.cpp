@@ -31,8 +31,7 @@ void bell(Buffer& b, double start, double key, double level, double decay)
 }
 
 // A short chiptune note: band-limited square through a gentle low-pass.
-void chip(Buffer& b, double start, double length, double key, double level, double width, double vibrato,
-          double decay)
+void chip(Buffer& b, double start, double length, double key, double level, double width, double vibrato, double decay)
 {
     Square osc(width);
     LowPass lp1;

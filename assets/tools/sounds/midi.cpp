@@ -81,8 +81,7 @@ std::int64_t swung(std::int64_t tick, int swing)
     const std::int64_t base = tick - tick % eighth;
     const double p = static_cast<double>(tick % eighth);
     const double half = kStep;
-    const double mapped = p < half ? p * (half + swing) / half
-                                   : half + swing + (p - half) * (half - swing) / half;
+    const double mapped = p < half ? p * (half + swing) / half : half + swing + (p - half) * (half - swing) / half;
     return base + std::llround(mapped);
 }
 
@@ -101,11 +100,10 @@ Chord parseChord(const std::string& symbol)
         quality = quality.substr(0, slash);
     }
     static const std::map<std::string, std::vector<int>> qualities = {
-        {"", {0, 4, 7}},           {"m", {0, 3, 7}},          {"7", {0, 4, 7, 10}},
-        {"m7", {0, 3, 7, 10}},     {"maj7", {0, 4, 7, 11}},   {"sus4", {0, 5, 7}},
-        {"7sus4", {0, 5, 7, 10}},  {"m9", {0, 3, 10, 14}},    {"add9", {0, 4, 7, 14}},
-        {"maj9", {0, 4, 11, 14}},  {"9", {0, 4, 10, 14}},     {"dim", {0, 3, 6}},
-        {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},      {"sus2", {0, 2, 7}},
+        {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},     {"m7", {0, 3, 7, 10}},
+        {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}},      {"7sus4", {0, 5, 7, 10}}, {"m9", {0, 3, 10, 14}},
+        {"add9", {0, 4, 7, 14}}, {"maj9", {0, 4, 11, 14}}, {"9", {0, 4, 10, 14}},    {"dim", {0, 3, 6}},
+        {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},     {"sus2", {0, 2, 7}},
     };
     const auto it = qualities.find(quality);
     if (it == qualities.end()) throw std::runtime_error("unknown chord: " + symbol);
@@ -113,8 +111,7 @@ Chord parseChord(const std::string& symbol)
     return c;
 }
 
-std::vector<int> voice(const Chord& chord, const std::vector<int>& previous, int low, int high,
-                       std::size_t maxNotes)
+std::vector<int> voice(const Chord& chord, const std::vector<int>& previous, int low, int high, std::size_t maxNotes)
 {
     std::vector<int> classes;
     for (int i : chord.intervals) classes.push_back((chord.root + i) % 12);
@@ -159,7 +156,8 @@ std::vector<int> voice(const Chord& chord, const std::vector<int>& previous, int
 Track::Track(std::string name, int channel, int program, int volume, int pan, int reverb, int chorus)
     : name_(std::move(name)), channel_(channel)
 {
-    if (channel != 9) events_.push_back({0, 0, {static_cast<std::uint8_t>(0xc0 | channel), static_cast<std::uint8_t>(program)}});
+    if (channel != 9)
+        events_.push_back({0, 0, {static_cast<std::uint8_t>(0xc0 | channel), static_cast<std::uint8_t>(program)}});
     control(0, 7, volume);
     control(0, 10, pan);
     control(0, 91, reverb);
@@ -169,7 +167,8 @@ Track::Track(std::string name, int channel, int program, int volume, int pan, in
 
 void Track::control(std::int64_t tick, int controller, int value)
 {
-    events_.push_back({tick, 0,
+    events_.push_back({tick,
+                       0,
                        {static_cast<std::uint8_t>(0xb0 | channel_), static_cast<std::uint8_t>(controller),
                         static_cast<std::uint8_t>(std::clamp(value, 0, 127))}});
 }
@@ -181,8 +180,12 @@ void Track::note(std::int64_t tick, std::int64_t length, int key, int velocity)
     humanize_ = humanize_ * 1664525u + 1013904223u;
     const int spread = static_cast<int>((humanize_ >> 24) % 7) - 3;
     const int v = std::clamp(velocity + spread, 1, 127);
-    events_.push_back({tick, 2, {static_cast<std::uint8_t>(0x90 | channel_), static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(v)}});
-    events_.push_back({tick + std::max<std::int64_t>(1, length), 1,
+    events_.push_back(
+        {tick,
+         2,
+         {static_cast<std::uint8_t>(0x90 | channel_), static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(v)}});
+    events_.push_back({tick + std::max<std::int64_t>(1, length),
+                       1,
                        {static_cast<std::uint8_t>(0x80 | channel_), static_cast<std::uint8_t>(key), 0}});
 }
 
@@ -317,8 +320,7 @@ bool Song::write(const std::string& path, std::int64_t end) const
         std::fprintf(stderr, "make_sounds: cannot write %s\n", path.c_str());
         return false;
     }
-    std::printf("%-12s %.1f s, %zu tracks\n", path.substr(path.find_last_of('/') + 1).c_str(), seconds,
-                tracks_.size());
+    std::printf("%-12s %.1f s, %zu tracks\n", path.substr(path.find_last_of('/') + 1).c_str(), seconds, tracks_.size());
     return true;
 }
 

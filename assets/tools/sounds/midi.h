@@ -21,9 +21,8 @@ constexpr int kBar = kBeat * 4;
 
 // General MIDI drum keys, on channel 10.
 namespace drum {
-constexpr int kick = 36, sideStick = 37, snare = 38, clap = 39, lowTom = 45, midTom = 47,
-              highTom = 50, closedHat = 42, pedalHat = 44, openHat = 46, crash = 49, ride = 51,
-              shaker = 70, tambourine = 54;
+constexpr int kick = 36, sideStick = 37, snare = 38, clap = 39, lowTom = 45, midTom = 47, highTom = 50, closedHat = 42,
+              pedalHat = 44, openHat = 46, crash = 49, ride = 51, shaker = 70, tambourine = 54;
 }
 
 struct Chord {
@@ -77,8 +76,8 @@ class Song {
 public:
     Song(std::string title, double bpm, int swing = 0);
 
-    Track& track(const std::string& name, int channel, int program, int volume, int pan,
-                 int reverb = 40, int chorus = 0);
+    Track& track(const std::string& name, int channel, int program, int volume, int pan, int reverb = 40,
+                 int chorus = 0);
     Track& drums(int volume);
     void tempo(std::int64_t tick, double bpm);
     // Writes the file; `end` is the written length in ticks (a looping tune

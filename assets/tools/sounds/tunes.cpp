@@ -10,7 +10,10 @@ namespace snd {
 
 namespace {
 
-std::int64_t bars(int n) { return static_cast<std::int64_t>(n) * kBar; }
+std::int64_t bars(int n)
+{
+    return static_cast<std::int64_t>(n) * kBar;
+}
 
 // Tune 1: upbeat synth-pop in D major at 126 beats a minute. Written in C and
 // moved up a tone. It loops: the last bar's drum fill leads back into bar 1,
@@ -19,34 +22,34 @@ bool musicOne(const std::string& dir)
 {
     constexpr int up = 2;
     Song song("Bitoplav: tune 1", 126);
-    Track& lead = song.track("Lead", 0, 80, 88, 64, 45, 20);        // square lead
-    Track& pads = song.track("Pad", 1, 89, 66, 44, 70, 60);         // warm pad
-    Track& bass = song.track("Bass", 2, 38, 90, 64, 8, 0);          // synth bass
-    Track& arps = song.track("Arpeggio", 3, 5, 74, 30, 50, 40);     // electric piano
-    Track& twin = song.track("Lead low", 4, 81, 56, 92, 55, 40);    // saw, an octave down
+    Track& lead = song.track("Lead", 0, 80, 88, 64, 45, 20);      // square lead
+    Track& pads = song.track("Pad", 1, 89, 66, 44, 70, 60);       // warm pad
+    Track& bass = song.track("Bass", 2, 38, 90, 64, 8, 0);        // synth bass
+    Track& arps = song.track("Arpeggio", 3, 5, 74, 30, 50, 40);   // electric piano
+    Track& twin = song.track("Lead low", 4, 81, 56, 92, 55, 40);  // saw, an octave down
     Track& kit = song.drums(100);
 
     Harmony h;
     const std::string loopChords = "C | Am | F | G";
     const std::string verse = "C | G | Am | F | C | G | F | G";
-    h.add(bars(0), loopChords, up);                          // 0-3   intro
-    h.add(bars(4), verse, up);                               // 4-11  theme
-    h.add(bars(12), "C | G | Am | F | Dm | G | C | C", up);  // 12-19 theme, closing
-    h.add(bars(20), "Am | F | C | G | Dm | Em | F | G", up); // 20-27 bridge
-    h.add(bars(28), "F | G | Em | Am | F | G | C | C", up);  // 28-35 chorus
-    h.add(bars(36), verse, up);                              // 36-43 theme again
-    h.add(bars(44), loopChords, up);                         // 44-47 break, back to the top
+    h.add(bars(0), loopChords, up);                           // 0-3   intro
+    h.add(bars(4), verse, up);                                // 4-11  theme
+    h.add(bars(12), "C | G | Am | F | Dm | G | C | C", up);   // 12-19 theme, closing
+    h.add(bars(20), "Am | F | C | G | Dm | Em | F | G", up);  // 20-27 bridge
+    h.add(bars(28), "F | G | Em | Am | F | G | C | C", up);   // 28-35 chorus
+    h.add(bars(36), verse, up);                               // 36-43 theme again
+    h.add(bars(44), loopChords, up);                          // 44-47 break, back to the top
     const std::int64_t end = bars(48);
 
     const std::string themeOpen =
         "E5/2 G5/2 r/2 G5/2 A5/2 G5/2 E5/4 | D5/2 G5/2 r/2 G5/2 B5/2 A5/2 G5/4 | "
         "C5/2 E5/2 r/2 E5/2 A5/2 G5/2 E5/2 C5/2 | A4/2 C5/2 F5/4 E5/2 D5/2 C5/4 | ";
     const std::string theme = themeOpen +
-        "E5/2 G5/2 r/2 G5/2 A5/2 G5/2 E5/4 | D5/2 G5/2 r/2 G5/2 B5/2 C6/2 D6/4 | "
-        "C6/4 A5/2 F5/2 A5/4 G5/4 | G5/6 F5/2 E5/4 D5/4 |";
+                              "E5/2 G5/2 r/2 G5/2 A5/2 G5/2 E5/4 | D5/2 G5/2 r/2 G5/2 B5/2 C6/2 D6/4 | "
+                              "C6/4 A5/2 F5/2 A5/4 G5/4 | G5/6 F5/2 E5/4 D5/4 |";
     const std::string themeClose = themeOpen +
-        "F5/2 A5/2 r/2 A5/2 D6/2 C6/2 A5/4 | B5/2 G5/2 r/2 G5/2 B5/2 C6/2 D6/4 | "
-        "^E6/6 D6/2 C6/4 G5/4 | C6/8 r/8 |";
+                                   "F5/2 A5/2 r/2 A5/2 D6/2 C6/2 A5/4 | B5/2 G5/2 r/2 G5/2 B5/2 C6/2 D6/4 | "
+                                   "^E6/6 D6/2 C6/4 G5/4 | C6/8 r/8 |";
     const std::string bridge =
         "A4/3 C5/3 E5/2 r/2 E5/2 D5/2 C5/2 | A4/3 C5/3 F5/2 r/2 F5/2 E5/2 C5/2 | "
         "G4/3 C5/3 E5/2 r/2 E5/2 F5/2 G5/2 | D5/8 B4/4 r/4 | "
@@ -93,8 +96,14 @@ bool musicOne(const std::string& dir)
     const char* fillMid = "..............x.";
     const char* fillLow = "...............x";
     auto fill = [&](int bar) {
-        drumBar(kit, bars(bar), {{kick, "X...x...X......."}, {snare, fillSnare}, {clap, "....x..........."},
-                                 {highTom, fillHigh}, {midTom, fillMid}, {lowTom, fillLow}, {closedHat, "g.x.g.x........."}});
+        drumBar(kit, bars(bar),
+                {{kick, "X...x...X......."},
+                 {snare, fillSnare},
+                 {clap, "....x..........."},
+                 {highTom, fillHigh},
+                 {midTom, fillMid},
+                 {lowTom, fillLow},
+                 {closedHat, "g.x.g.x........."}});
     };
     for (int bar = 0; bar < 48; ++bar) {
         const bool sectionStart = bar == 0 || bar == 4 || bar == 12 || bar == 20 || bar == 28 || bar == 32 || bar == 36;
@@ -119,8 +128,12 @@ bool musicOne(const std::string& dir)
                 drumBar(kit, bars(bar), {{snare, "........xxxxxxxx"}}, -8);
             }
         } else if (bar < 36) {
-            drumBar(kit, bars(bar), {{kick, four}, {snare, backbeat}, {clap, backbeat}, {closedHat, "xgxgxgxgxgxgxgxg"},
-                                     {openHat, "..o...o...o...o."}});
+            drumBar(kit, bars(bar),
+                    {{kick, four},
+                     {snare, backbeat},
+                     {clap, backbeat},
+                     {closedHat, "xgxgxgxgxgxgxgxg"},
+                     {openHat, "..o...o...o...o."}});
         } else {
             // The break: kick and hats, the clap back in for its last bars.
             drumBar(kit, bars(bar), {{kick, "X.......x.x....."}, {closedHat, offHats}});
@@ -145,11 +158,11 @@ bool musicTwo(const std::string& dir)
     Harmony h;
     const std::string minorTheme = "Am9 | Fmaj7 | Dm7 | E7 | Am9 | Fmaj7 | Dm7 E7 | Am";
     const std::string majorTheme = "C | G | Am | Em | F | C | Dm | E7";
-    h.add(bars(0), "Am9 | Fmaj7 | Dm9 | E7sus4 E7");  // 0-3   intro
-    h.add(bars(4), minorTheme);                       // 4-11  A
-    h.add(bars(12), majorTheme);                      // 12-19 B
-    h.add(bars(20), minorTheme);                      // 20-27 A again
-    h.add(bars(28), majorTheme);                      // 28-35 B again
+    h.add(bars(0), "Am9 | Fmaj7 | Dm9 | E7sus4 E7");      // 0-3   intro
+    h.add(bars(4), minorTheme);                           // 4-11  A
+    h.add(bars(12), majorTheme);                          // 12-19 B
+    h.add(bars(20), minorTheme);                          // 20-27 A again
+    h.add(bars(28), majorTheme);                          // 28-35 B again
     h.add(bars(36), "Am9 | Fmaj7 | Dm7 E7 | Am9 | Am9");  // 36-39 ending, 40 the last ring
     const std::int64_t end = bars(41);
     // The ending slows down.
@@ -170,16 +183,17 @@ bool musicTwo(const std::string& dir)
     const std::string b2 =
         "G5/4 E5/2 G5/2 C6/6 B5/2 | B5/4 G5/2 D5/2 G5/8 | A5/4 E5/2 A5/2 C6/4 B5/4 | G5/12 r/4 | "
         "A5/4 F5/2 A5/2 C6/6 A5/2 | G5/4 E5/2 G5/2 E5/4 C5/4 | D5/4 F5/2 A5/2 G5/4 F5/4 | E5/8 G#5/4 B5/4 |";
-    const std::string ending =
-        "E5/6 D5/2 C5/2 B4/2 A4/4 | C5/6 B4/2 A4/2 G4/2 A4/4 | D5/4 F5/4 E5/4 G#4/4 | A4/16 |";
+    const std::string ending = "E5/6 D5/2 C5/2 B4/2 A4/4 | C5/6 B4/2 A4/2 G4/2 A4/4 | D5/4 F5/4 E5/4 G#4/4 | A4/16 |";
     vibes.melody(bars(4), a, 92);
     vibes.melody(bars(12), b, 92);
     vibes.melody(bars(20), a2, 94);
     vibes.melody(bars(28), b2, 96);
     vibes.melody(bars(36), ending, 88, 0, 0.98);
 
-    reed.melody(bars(20), "C4/16 | A3/8 C4/8 | F4/16 | E4/8 D4/8 | C4/16 | A3/8 C4/8 | D4/8 B3/8 | C4/16 |", 70, 0, 0.97);
-    reed.melody(bars(28), "E4/16 | D4/16 | C4/8 E4/8 | B3/16 | A3/8 C4/8 | G3/8 C4/8 | F4/8 D4/8 | E4/8 G#4/8 |", 72, 0, 0.97);
+    reed.melody(bars(20), "C4/16 | A3/8 C4/8 | F4/16 | E4/8 D4/8 | C4/16 | A3/8 C4/8 | D4/8 B3/8 | C4/16 |", 70, 0,
+                0.97);
+    reed.melody(bars(28), "E4/16 | D4/16 | C4/8 E4/8 | B3/16 | A3/8 C4/8 | G3/8 C4/8 | F4/8 D4/8 | E4/8 G#4/8 |", 72, 0,
+                0.97);
 
     comp(piano, h, bars(0), bars(4), 52, 72, 60, "x---------------", true);
     comp(piano, h, bars(4), bars(36), 52, 72, 62, "x-----.x-.x---..");
@@ -208,11 +222,17 @@ bool musicTwo(const std::string& dir)
         if (bar < 12) {
             drumBar(kit, bars(bar), {{kick, kickA}, {sideStick, "....x.......x..."}, {closedHat, "x.o.x.o.x.o.x.oo"}});
         } else if (bar < 20 || (bar >= 28 && bar < 36)) {
-            drumBar(kit, bars(bar), {{kick, kickB}, {snare, fillBar ? "....x.......x.xx" : back},
-                                     {closedHat, "x.o.x.o.x.o.x..."}, {openHat, "..............o."}});
+            drumBar(kit, bars(bar),
+                    {{kick, kickB},
+                     {snare, fillBar ? "....x.......x.xx" : back},
+                     {closedHat, "x.o.x.o.x.o.x..."},
+                     {openHat, "..............o."}});
         } else if (bar < 28) {
-            drumBar(kit, bars(bar), {{kick, kickA}, {sideStick, "....x.......x..."}, {ride, "x.o.x.o.x.o.x.o."},
-                                     {pedalHat, "....o.......o..."}});
+            drumBar(kit, bars(bar),
+                    {{kick, kickA},
+                     {sideStick, "....x.......x..."},
+                     {ride, "x.o.x.o.x.o.x.o."},
+                     {pedalHat, "....o.......o..."}});
         } else if (bar < 38) {
             drumBar(kit, bars(bar), {{kick, kickA}, {sideStick, "....x.......x..."}, {ride, "x.o.x.o.x.o.x.o."}}, -8);
         } else if (bar == 38) {
@@ -220,7 +240,8 @@ bool musicTwo(const std::string& dir)
         } else {
             drumBar(kit, bars(bar), {{kick, "x..............."}, {crash, "o..............."}}, -20);
         }
-        if (fillBar && bar < 12) drumBar(kit, bars(bar), {{midTom, "............o.o."}, {lowTom, ".............o.o"}}, -10);
+        if (fillBar && bar < 12)
+            drumBar(kit, bars(bar), {{midTom, "............o.o."}, {lowTom, ".............o.o"}}, -10);
     }
     return song.write(dir + "/Music2.mid", end);
 }
@@ -273,7 +294,8 @@ bool introTheme(const std::string& dir)
 
     using namespace drum;
     for (int bar = 2; bar < 14; ++bar)
-        drumBar(kit, bars(bar), {{kick, "o.......o......."}, {sideStick, "....o.......o..."}, {closedHat, "g.g.g.g.g.g.g.g."}},
+        drumBar(kit, bars(bar),
+                {{kick, "o.......o......."}, {sideStick, "....o.......o..."}, {closedHat, "g.g.g.g.g.g.g.g."}},
                 bar < 4 ? -14 : -6);
     return song.write(dir + "/Intro.mid", end);
 }

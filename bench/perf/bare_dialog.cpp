@@ -52,12 +52,12 @@ int main(int argc, char** argv)
 
     QTimer closeAudio;
 #ifdef BITOPLAV_REFERENCE
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
     SDL_AudioDeviceID device = 0;
-    if (sound && SDL_Init(SDL_INIT_AUDIO) == 0 && SDL_LoadWAV(sound, &spec, &data, &length) &&
-        (device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0)) != 0) {
+    if (sound && SDL_Init(SDL_INIT_AUDIO) == 0 && SDL_LoadWAV(sound, &wav, &data, &length) &&
+        (device = SDL_OpenAudioDevice(nullptr, 0, &wav, nullptr, 0)) != 0) {
         SDL_QueueAudio(device, data, length);
         SDL_PauseAudioDevice(device, 0);
         QObject::connect(&closeAudio, &QTimer::timeout, [&closeAudio, device] {

@@ -244,19 +244,18 @@ bool SdlMedia::keeps(const Samples& effect)
 
 std::shared_ptr<const Samples> SdlMedia::loadEffect(const QString& path) const
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!api().SDL_LoadWAV_RW(api().SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &spec, &data,
-                              &length))
+    if (!api().SDL_LoadWAV_RW(api().SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &wav, &data, &length))
         return nullptr;
     // Converted once to the device's format, the way SDL converts.
     SDL_AudioCVT cvt{};
-    const int built = api().SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                              Uint8(channels_), frequency_);
+    const int built =
+        api().SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, Uint8(channels_), frequency_);
     std::vector<Uint8> work;
     if (built >= 0) {
-        const Uint32 frame = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
+        const Uint32 frame = Uint32(SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels);
         cvt.len = int(length - length % std::max<Uint32>(frame, 1));
         work.resize(std::size_t(cvt.len) * std::size_t(std::max(cvt.len_mult, 1)));
         std::memcpy(work.data(), data, std::size_t(cvt.len));

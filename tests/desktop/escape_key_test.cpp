@@ -1,6 +1,8 @@
 // Escape on the information dialogs, pressed on a real keyboard: the key goes
 // through the X server and the window manager (openbox on Xvfb, started by
-// run_under_openbox.sh) to the dialog that has the focus.
+// run_under_openbox.sh) to the dialog that has the focus. It reads X11's
+// activation, so it runs under openbox only.
+#include "desktop/desktop.h"
 #include "media/media.h"
 #include "platform/qt_platform.h"
 #include "screens/about.h"
@@ -12,7 +14,6 @@
 #include "screens/welcome.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
 #include <QWindow>
@@ -23,18 +24,8 @@
 namespace bp {
 namespace {
 
-void pump(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    for (int waited = 0; !done() && waited < ms; waited += 20) pump(20);
-    return done();
-}
+using desktop::pump;
+using desktop::waitFor;
 
 void xdotool(const QStringList& args)
 {

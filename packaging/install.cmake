@@ -2,7 +2,8 @@
 # package CPack builds from the same rules (`cpack -G DEB` in a release build).
 #
 #   games/bitoplav                                 the program (where Debian puts games)
-#   share/bitoplav/                                its sounds and tunes (found from games/../share/bitoplav)
+#   share/bitoplav/                                its sounds, tunes and the tunes' soundfont
+#                                                  (found from games/../share/bitoplav)
 #   share/applications/<id>.desktop                the menu entry
 #   share/metainfo/<id>.metainfo.xml               what software centres show
 #   share/icons/hicolor/<n>x<n>/apps/<id>.png      the icon
@@ -31,6 +32,8 @@ endif()
 foreach(f ${BITOPLAV_MEDIA_FILES})
   install(FILES ${CMAKE_SOURCE_DIR}/assets/sounds/${f} DESTINATION ${BITOPLAV_DATADIR})
 endforeach()
+# The tunes' soundfont, cut out of TimGM6mb by the build (assets/tools/make_soundfont).
+install(FILES ${CMAKE_BINARY_DIR}/bitoplav-tunes.sf2 DESTINATION ${BITOPLAV_DATADIR})
 
 # The manual page and the changelog go compressed, as Debian keeps them
 # (-n: no name or time stamp inside, so the same sources give the same bytes).
@@ -89,12 +92,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BITOPLAV_MAINTAINER}")
 # The shared libraries come from dpkg-shlibdeps; these are what the program
-# loads or reads by name: the soundfont its tunes are rendered with, the fonts
-# its fixed layouts are measured in.
+# loads or reads by name: the fonts its fixed layouts are measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The sound libraries are opened at run time (dlopen), so shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-liberation")
+    "libsdl2-2.0-0, libfluidsynth3, fonts-liberation")
+# The tunes come with their own part of TimGM6mb; the whole soundfont plays
+# any other MIDI file put in place of a tune.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "timgm6mb-soundfont")
 # Qt's own Russian button texts, and the native Wayland window support.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 include(CPack)

@@ -16,10 +16,11 @@
 //              running game left alone (the clock ticking), music on and off,
 //              and the switches by thread with the music off;
 //   block      the longest time the GUI thread did not run while a game starts;
-//   fluidsynth Debian's fluidsynth playing the same tune with the same
-//              soundfont at real time through SDL to the same device, beside
-//              the game's music over the same window; and rendering it to a
-//              file as fast as it can.
+//   fluidsynth Debian's fluidsynth playing the same tune with the soundfont
+//              the game plays it with (the tunes' own, cut out of TimGM6mb)
+//              at real time through SDL to the same device, beside the
+//              game's music over the same window; and rendering it to a file
+//              as fast as it can.
 //
 // The sound goes to SDL's disk driver writing to /dev/null at real time, in
 // place of a sound card (set SDL_AUDIODRIVER to measure another device).

@@ -59,8 +59,14 @@ private:
     qsizetype end_;
 };
 
+// What a track's walk hands on besides its channel and sysex messages.
+struct TrackWalk {
+    std::function<void(const MidiMessage&)> message;
+    std::vector<TempoChange>* tempi = nullptr;
+};
+
 // Walks one track; its length in ticks is where its end-of-track event stands.
-bool readTrack(Reader r, std::int64_t& length, std::vector<TempoChange>& tempi)
+bool readTrack(Reader r, const TrackWalk& walk, std::int64_t& length)
 {
     std::int64_t tick = 0;
     std::uint32_t running = 0;
@@ -77,7 +83,7 @@ bool readTrack(Reader r, std::int64_t& length, std::vector<TempoChange>& tempi)
             if (type == 0x51 && size == 3) {
                 std::uint32_t micros = 0;
                 if (!r.big(3, micros)) return false;
-                if (micros > 0) tempi.push_back({tick, micros});
+                if (micros > 0 && walk.tempi) walk.tempi->push_back({tick, micros});
             } else if (!r.skip(size)) {
                 return false;
             }
@@ -87,44 +93,45 @@ bool readTrack(Reader r, std::int64_t& length, std::vector<TempoChange>& tempi)
             std::uint32_t size = 0;
             if (!r.varLen(size) || !r.skip(size)) return false;
             running = 0;
+            if (walk.message) walk.message({tick, std::uint8_t(status), 0, 0});
             continue;
         }
-        std::uint32_t data = 0;
+        std::uint32_t data[2] = {0, 0};
+        int have = 0;
         if (status < 0x80) {  // running status: this byte is the first data byte
             if (running == 0) return false;
+            data[have++] = status;
             status = running;
-            data = 1;
         } else if (status >= 0xf0) {
             return false;  // system common and real-time messages have no place in a file
         }
         running = status;
         const std::uint32_t kind = status & 0xf0;
-        const std::uint32_t needed = (kind == 0xc0 || kind == 0xd0) ? 1 : 2;
-        if (!r.skip(needed - data)) return false;
+        const int needed = (kind == 0xc0 || kind == 0xd0) ? 1 : 2;
+        for (; have < needed; ++have)
+            if (!r.byte(data[have])) return false;
+        if (walk.message) walk.message({tick, std::uint8_t(status), std::uint8_t(data[0]), std::uint8_t(data[1])});
     }
     length = tick;
     return true;
 }
 
-}  // namespace
-
-std::optional<double> midiFileSeconds(const QByteArray& file)
+// Walks every track of the file; the ticks a beat and the longest track's length.
+bool readFile(const QByteArray& file, const TrackWalk& walk, std::uint32_t& division, std::int64_t& longest)
 {
     Reader header(file, 0, file.size());
     std::uint32_t id = 0;
     std::uint32_t size = 0;
     std::uint32_t format = 0;
     std::uint32_t tracks = 0;
-    std::uint32_t division = 0;
     if (!header.big(4, id) || id != 0x4d546864 /* MThd */ || !header.big(4, size) || size < 6 ||
         !header.big(2, format) || !header.big(2, tracks) || !header.big(2, division))
-        return std::nullopt;
-    if (division == 0 || (division & 0x8000)) return std::nullopt;  // SMPTE timing: not ours
+        return false;
+    if (division == 0 || (division & 0x8000)) return false;  // SMPTE timing: not ours
 
     qsizetype at = 8 + static_cast<qsizetype>(size);
-    std::int64_t longest = 0;
+    longest = 0;
     std::uint32_t found = 0;
-    std::vector<TempoChange> tempi;
     while (found < tracks && at + 8 <= file.size()) {
         Reader chunk(file, at, file.size());
         std::uint32_t chunkId = 0;
@@ -132,16 +139,28 @@ std::optional<double> midiFileSeconds(const QByteArray& file)
         chunk.big(4, chunkId);
         chunk.big(4, chunkSize);
         const qsizetype body = at + 8;
-        if (chunkSize > static_cast<std::uint64_t>(file.size() - body)) return std::nullopt;
+        if (chunkSize > static_cast<std::uint64_t>(file.size() - body)) return false;
         if (chunkId == 0x4d54726b /* MTrk */) {
             std::int64_t length = 0;
-            if (!readTrack(Reader(file, body, body + chunkSize), length, tempi)) return std::nullopt;
+            if (!readTrack(Reader(file, body, body + chunkSize), walk, length)) return false;
             longest = std::max(longest, length);
             ++found;
         }
         at = body + static_cast<qsizetype>(chunkSize);
     }
-    if (found == 0 || found < tracks) return std::nullopt;
+    return found > 0 && found == tracks;
+}
+
+}  // namespace
+
+std::optional<double> midiFileSeconds(const QByteArray& file)
+{
+    std::vector<TempoChange> tempi;
+    TrackWalk walk;
+    walk.tempi = &tempi;
+    std::uint32_t division = 0;
+    std::int64_t longest = 0;
+    if (!readFile(file, walk, division, longest)) return std::nullopt;
 
     std::stable_sort(tempi.begin(), tempi.end(),
                      [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
@@ -156,6 +175,15 @@ std::optional<double> midiFileSeconds(const QByteArray& file)
     }
     seconds += double(longest - tick) * micros / 1e6 / double(division);
     return seconds;
+}
+
+bool forEachMidiMessage(const QByteArray& file, const std::function<void(const MidiMessage&)>& each)
+{
+    TrackWalk walk;
+    walk.message = each;
+    std::uint32_t division = 0;
+    std::int64_t longest = 0;
+    return readFile(file, walk, division, longest);
 }
 
 }  // namespace bp

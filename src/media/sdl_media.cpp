@@ -1,6 +1,7 @@
 #include "media/sdl_media.h"
 
 #include "media/midi_length.h"
+#include "media/soundfont.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -132,6 +133,29 @@ void sayNoSound(const char* why)
 {
     std::fprintf(stderr, "Битоплав: звук недоступен (%s), игра идёт без звука\n", why);
     std::fflush(stderr);
+}
+
+// The synthesiser the tunes play on, with `soundfont` loaded; null (and no
+// settings left) when it cannot be made. Every call into it is to be made
+// under one lock (the game's lock_, or one thread alone).
+fluid_synth_t* newSynth(int frequency, const QString& soundfont, fluid_settings_t*& settings)
+{
+    settings = api().new_fluid_settings();
+    if (!settings) return nullptr;
+    api().fluid_settings_setnum(settings, "synth.sample-rate", frequency);
+    api().fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+    api().fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+    api().fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    fluid_synth_t* synth = api().new_fluid_synth(settings);
+    if (synth && api().fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1) == FLUID_FAILED) {
+        api().delete_fluid_synth(synth);
+        synth = nullptr;
+    }
+    if (!synth) {
+        api().delete_fluid_settings(settings);
+        settings = nullptr;
+    }
+    return synth;
 }
 
 }  // namespace
@@ -339,11 +363,12 @@ void SdlMedia::playTune(const QString& file)
 {
     haltTune();
     const QString path = findMediaFile(file);
-    if (path.isEmpty() || !QFileInfo::exists(QStringLiteral(BITOPLAV_SOUNDFONT))) return;
+    if (path.isEmpty()) return;
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) return;
     const QByteArray midi = in.readAll();
-    if (!midi.startsWith("MThd") || !openDevice()) return;
+    const QString soundfont = soundfontFor(midi);
+    if (!midi.startsWith("MThd") || soundfont.isEmpty() || !openDevice()) return;
     const std::optional<double> seconds = midiFileSeconds(midi);
     const std::int64_t frames = seconds ? std::llround(*seconds * frequency_) : 0;
 
@@ -352,13 +377,14 @@ void SdlMedia::playTune(const QString& file)
     bool load = false;
     {
         std::lock_guard lock(lock_);
-        if (synth_) {
+        if (synth_ && soundfontServes(synthSoundfont_, soundfont)) {
             startTuneLocked(midi, generation_, frames);
         } else {
-            // Played as soon as the soundfont is in, by the thread that loads it.
+            // Played as soon as its soundfont is in, by the thread that loads it.
             pendingMidi_ = midi;
             pendingGeneration_ = generation_;
             pendingFrames_ = frames;
+            pendingSoundfont_ = soundfont;
             load = !std::exchange(loading_, true);
         }
     }
@@ -375,36 +401,46 @@ void SdlMedia::stopTune()
 
 void SdlMedia::loadSynth(int frequency)
 {
-    // Loading the soundfont takes tens of milliseconds: here, not on the GUI
-    // thread. A helper pool the library may start for it ends with this thread.
+    // Loading a soundfont takes milliseconds to tens of them: here, not on
+    // the GUI thread. A helper pool the library may start for it ends with
+    // this thread.
     const bool loaded = loadFluidSynth();
     if (g_ompSetNumThreads) g_ompSetNumThreads(1);
-    fluid_settings_t* settings = loaded ? api().new_fluid_settings() : nullptr;
-    fluid_synth_t* synth = nullptr;
-    if (settings) {
-        api().fluid_settings_setnum(settings, "synth.sample-rate", frequency);
-        api().fluid_settings_setnum(settings, "synth.gain", kSynthGain);
-        api().fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
-        // Every call into the synthesiser is made under lock_ already.
-        api().fluid_settings_setint(settings, "synth.threadsafe-api", 0);
-        synth = api().new_fluid_synth(settings);
-        if (synth && api().fluid_synth_sfload(synth, BITOPLAV_SOUNDFONT, 1) == FLUID_FAILED) {
-            api().delete_fluid_synth(synth);
-            synth = nullptr;
-        }
+    QString soundfont;
+    {
+        std::lock_guard lock(lock_);
+        soundfont = pendingSoundfont_;
     }
-    // Loading leaves freed scratch memory behind in this thread's heap: given back.
-    malloc_trim(0);
-    std::lock_guard lock(lock_);
-    loading_ = false;
-    if (!synth) {
-        if (settings) api().delete_fluid_settings(settings);
-        pendingMidi_.clear();
+    for (;;) {
+        fluid_settings_t* settings = nullptr;
+        fluid_synth_t* synth = loaded ? newSynth(frequency, soundfont, settings) : nullptr;
+        // Loading leaves freed scratch memory behind in this thread's heap: given back.
+        malloc_trim(0);
+        std::unique_lock lock(lock_);
+        if (synth && !pendingMidi_.isEmpty() && !soundfontServes(soundfont, pendingSoundfont_)) {
+            // Meanwhile a tune asked for another soundfont: that one instead.
+            soundfont = pendingSoundfont_;
+            lock.unlock();
+            api().delete_fluid_synth(synth);
+            api().delete_fluid_settings(settings);
+            continue;
+        }
+        loading_ = false;
+        if (!synth) {
+            pendingMidi_.clear();
+            return;
+        }
+        // A synthesiser with another soundfont goes (nothing plays on it: its tune was halted).
+        fluid_synth_t* oldSynth = std::exchange(synth_, synth);
+        fluid_settings_t* oldSettings = std::exchange(settings_, settings);
+        synthSoundfont_ = soundfont;
+        if (!pendingMidi_.isEmpty())
+            startTuneLocked(std::exchange(pendingMidi_, {}), pendingGeneration_, pendingFrames_);
+        lock.unlock();
+        if (oldSynth) api().delete_fluid_synth(oldSynth);
+        if (oldSettings) api().delete_fluid_settings(oldSettings);
         return;
     }
-    settings_ = settings;
-    synth_ = synth;
-    if (!pendingMidi_.isEmpty()) startTuneLocked(std::exchange(pendingMidi_, {}), pendingGeneration_, pendingFrames_);
 }
 
 void SdlMedia::startTuneLocked(const QByteArray& midi, std::uint64_t generation, std::int64_t frames)
@@ -433,6 +469,7 @@ void SdlMedia::freeSynthLocked()
     synth_ = nullptr;
     if (settings_) api().delete_fluid_settings(settings_);
     settings_ = nullptr;
+    synthSoundfont_.clear();
     playing_ = 0;
     pendingMidi_.clear();
     playingMidi_.clear();
@@ -488,6 +525,33 @@ void SdlMedia::reportEnd(std::uint64_t generation)
             if (onTuneEnded) onTuneEnded(ended);
         },
         Qt::QueuedConnection);
+}
+
+std::vector<std::int16_t> renderTune(const QByteArray& midi, const QString& soundfont, int frequency,
+                                     double tailSeconds)
+{
+    std::vector<std::int16_t> out;
+    const std::optional<double> seconds = midiFileSeconds(midi);
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = seconds && loadFluidSynth() ? newSynth(frequency, soundfont, settings) : nullptr;
+    if (!synth) return out;
+    api().fluid_synth_system_reset(synth);
+    fluid_player_t* player = api().new_fluid_player(synth);
+    if (player && api().fluid_player_add_mem(player, midi.constData(), std::size_t(midi.size())) == FLUID_OK &&
+        api().fluid_player_play(player) == FLUID_OK) {
+        const std::int64_t frames = std::llround((*seconds + tailSeconds) * frequency);
+        out.resize(std::size_t(frames) * 2);
+        // In the rounds the audio thread renders them.
+        for (std::int64_t at = 0; at < frames; at += kDeviceFrames) {
+            const int n = int(std::min<std::int64_t>(kDeviceFrames, frames - at));
+            std::int16_t* block = out.data() + std::size_t(at) * 2;
+            api().fluid_synth_write_s16(synth, n, block, 0, 2, block, 1, 2);
+        }
+    }
+    if (player) api().delete_fluid_player(player);
+    api().delete_fluid_synth(synth);
+    api().delete_fluid_settings(settings);
+    return out;
 }
 
 std::unique_ptr<Media> openAudio()

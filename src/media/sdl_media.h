@@ -1,6 +1,7 @@
 #pragma once
 // The real sound on SDL2's audio device: MIDI tunes rendered by one
-// FluidSynth synthesiser with Debian's General MIDI soundfont, and WAV effects
+// FluidSynth synthesiser with Debian's General MIDI soundfont (the game's own
+// tunes with the part of it they play, media/soundfont.h), and WAV effects
 // on the one voice mixed over them.
 //
 // What it costs only while it is used: the soundfont is loaded on a worker
@@ -110,9 +111,11 @@ private:
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     _fluid_player_t* player_ = nullptr;
+    QString synthSoundfont_;  // the soundfont synth_ has loaded
     bool loading_ = false;
-    // A tune asked for while the soundfont is still loading.
+    // A tune asked for while its soundfont is still loading, and that soundfont.
     QByteArray pendingMidi_;
+    QString pendingSoundfont_;
     QByteArray playingMidi_;
     std::uint64_t pendingGeneration_ = 0;
     std::int64_t pendingFrames_ = 0;
@@ -129,6 +132,13 @@ private:
 // Loads SDL2 (once; any thread may, openAudio does; FluidSynth follows with
 // the first tune); false when it is missing.
 bool loadSoundLibraries();
+
+// Renders `midi` as the game plays it with `soundfont`: interleaved stereo
+// 16-bit frames at `frequency`, for the tune's written length and
+// `tailSeconds` of its last notes' decay after it. Empty when FluidSynth or
+// the soundfont cannot be loaded. Any thread; not while a tune plays.
+std::vector<std::int16_t> renderTune(const QByteArray& midi, const QString& soundfont, int frequency,
+                                     double tailSeconds);
 
 // Opens the audio device. With none to open, says so in one line on standard
 // error and returns a SilentMedia: the game never fails to start for lack of sound.

@@ -30,7 +30,8 @@ for f in games/bitoplav share/applications/$id.desktop share/metainfo/$id.metain
          share/doc/bitoplav/copyright share/doc/bitoplav/changelog.gz \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
          share/bitoplav/intro.wav share/bitoplav/click.wav share/bitoplav/Click.wav share/bitoplav/yes.wav \
-         share/bitoplav/ok_hack.wav share/bitoplav/Music.mid share/bitoplav/Music2.mid share/bitoplav/Intro.mid; do
+         share/bitoplav/ok_hack.wav share/bitoplav/Music.mid share/bitoplav/Music2.mid share/bitoplav/Intro.mid \
+         share/bitoplav/bitoplav-tunes.sf2; do
   [ -e "$prefix/$f" ] || fail "the install has no $f"
 done
 [ -x "$prefix/games/bitoplav" ] || fail "games/bitoplav is not executable"

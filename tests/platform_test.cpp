@@ -3,13 +3,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -220,6 +223,34 @@ TEST(QtModal, RunsUntilTheDialogHides)
     p.runModal(d);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(log, std::vector<QString>{QStringLiteral("Dialog shown")});
+}
+
+TEST(QtModal, AClosedDialogKeepsNoPictureOfItselfAndIsDrawnWholeWhenShownAgain)
+{
+    QtPlatform p;
+    std::vector<QString> log;
+    HookedDialog d(QStringLiteral("Dialog"), log);
+    d.resize(300, 200);
+    auto* label = new QLabel(QStringLiteral("Первый раз"), &d);
+    label->move(40, 80);
+    QImage onScreen;
+    // What the window system was given to show, just before the dialog closes.
+    auto closeSoon = [&] {
+        QTimer::singleShot(50, &d, [&] {
+            onScreen = d.screen()->grabWindow(d.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            d.hide();
+        });
+    };
+    closeSoon();
+    p.runModal(d);
+    ASSERT_NE(d.backingStore(), nullptr);
+    EXPECT_EQ(d.backingStore()->size(), QSize(1, 1));
+
+    label->setText(QStringLiteral("Второй раз"));  // changed while closed
+    closeSoon();
+    p.runModal(d);
+    EXPECT_EQ(onScreen.size(), d.size());
+    EXPECT_EQ(onScreen, d.grab().toImage().convertToFormat(QImage::Format_RGB32)) << "not drawn whole and new";
 }
 
 TEST(QtTexts, QtsOwnTextsAreRussian)

@@ -25,11 +25,11 @@
 // The sound goes to SDL's disk driver writing to /dev/null at real time, in
 // place of a sound card (set SDL_AUDIODRIVER to measure another device).
 //
-// Usage: bitoplav_perf [--pairs N] [--runs N] [--idle-seconds S] [--programs DIR]
+// Usage: bitoplav_perf [--pairs N] [--runs N] [--idle-seconds S] [--before DIR]
 //   --pairs     rounds of the start-up measure (15)
 //   --runs      rounds of the memory and idle measures (5)
-//   --programs  a folder holding another build's bitoplav and
-//               bitoplav_perf_game (an earlier state of the game, say)
+//   --before    another build folder of the game (its state before a change,
+//               say), measured in the same rounds as this one
 #include "media/midi_length.h"
 
 #include <QByteArray>
@@ -373,12 +373,19 @@ std::vector<double> ratios(const std::vector<double>& a, const std::vector<doubl
 
 }  // namespace
 
+// A build of the game under measure: this one, or an earlier one beside it.
+struct Subject {
+    std::string key;                  // its figures' prefix
+    std::vector<std::string> game;    // as a player starts it
+    std::vector<std::string> driven;  // the game start driven as a player makes it
+};
+
 int main(int argc, char** argv)
 {
     int runs = 5;
     int pairs = 15;
     int idleSeconds = 10;
-    std::string programs;  // another build's game, e.g. the one before a change
+    std::string before;  // an earlier build's programs, measured in the same rounds
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0)
             runs = std::max(1, std::atoi(argv[++i]));
@@ -386,8 +393,8 @@ int main(int argc, char** argv)
             pairs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--idle-seconds") == 0)
             idleSeconds = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--programs") == 0)
-            programs = argv[++i];
+        else if (std::strcmp(argv[i], "--before") == 0)
+            before = argv[++i];
     }
     // The game finds its sounds and tunes in the build folder.
     if (chdir(BITOPLAV_BUILD_DIR) != 0) return 2;
@@ -402,14 +409,21 @@ int main(int argc, char** argv)
     const std::vector<std::string> bare = {BITOPLAV_BARE_DIALOG};
     const std::vector<std::string> reference = {BITOPLAV_REFERENCE, "--picture", BITOPLAV_REFERENCE_PICTURE, "--sound",
                                                 "intro.wav"};
-    const std::vector<std::string> game = {programs.empty() ? BITOPLAV_GAME : programs + "/bitoplav"};
-    const std::vector<std::string> driven = {programs.empty() ? BITOPLAV_PERF_GAME : programs + "/bitoplav_perf_game"};
+    std::vector<Subject> subjects = {{"game", {BITOPLAV_GAME}, {BITOPLAV_PERF_GAME}}};
+    if (!before.empty()) {
+        const Subject earlier{"before", {before + "/bitoplav"}, {before + "/bench/perf/bitoplav_perf_game"}};
+        if (!executable(earlier.game[0].c_str()) || !executable(earlier.driven[0].c_str())) {
+            std::fprintf(stderr, "%s holds no bitoplav and bench/perf/bitoplav_perf_game\n", before.c_str());
+            return 2;
+        }
+        subjects.insert(subjects.begin(), earlier);
+    }
     std::vector<double> load = {loadAverage()};
 
     Figures m;
-    // Start-up: the three programs in turn, each round in another order.
-    const std::vector<std::pair<std::string, std::vector<std::string>>> starters = {
-        {"bare", bare}, {"reference", reference}, {"game", game}};
+    // Start-up: the programs in turn, each round in another order.
+    std::vector<std::pair<std::string, std::vector<std::string>>> starters = {{"bare", bare}, {"reference", reference}};
+    for (const Subject& g : subjects) starters.emplace_back(g.key, g.game);
     for (int round = 0; round < pairs; ++round) {
         for (size_t k = 0; k < starters.size(); ++k) {
             const auto& [name, args] = starters[(k + size_t(round)) % starters.size()];
@@ -427,7 +441,7 @@ int main(int argc, char** argv)
     const double tuneSeconds =
         tuneFile.open(QIODevice::ReadOnly) ? bp::midiFileSeconds(tuneFile.readAll()).value_or(0) : 0;
     const bool haveFluidsynth = executable("/usr/bin/fluidsynth") && tuneSeconds > 0;
-    std::map<std::string, std::vector<double>> threadSwitches;
+    std::map<std::string, std::map<std::string, std::vector<double>>> threadSwitches;  // by build, then thread
 
     for (int run = 0; run < runs; ++run) {
         std::fprintf(stderr, "run %d of %d\n", run + 1, runs);
@@ -443,50 +457,55 @@ int main(int argc, char** argv)
             recordIdle(m, name, child.pid, idleSeconds);
             stop(child);
         }
-        {
-            Child child;
-            start(x, game, child, false);
-            sleepMs(1000);
-            m["game.rss_first"].push_back(residentMiB(child.pid));
-            stop(child);
-        }
-        for (const char* music : {"on", "off"}) {
-            std::vector<std::string> args = driven;
-            const bool on = std::string(music) == "on";
-            if (!on) args.push_back("--music-off");
-            Child child;
-            x.startAndWaitForFrame(args, child, true);
-            const std::optional<std::string> ready = readLine(child, 30000);
-            if (!ready || ready->rfind("ready ", 0) != 0) {
-                std::fprintf(stderr, "the driven game did not start a game\n");
-                return 1;
+        // Each build in turn, in another order each run.
+        for (size_t k = 0; k < subjects.size(); ++k) {
+            const Subject& g = subjects[(k + size_t(run)) % subjects.size()];
+            {
+                Child child;
+                start(x, g.game, child, false);
+                sleepMs(1000);
+                m[g.key + ".rss_first"].push_back(residentMiB(child.pid));
+                stop(child);
             }
-            const std::string key = std::string("music_") + music;
-            m[key + ".block"].push_back(std::atof(ready->c_str() + 6));
-            // Beside the game's music, Debian's fluidsynth plays the same tune
-            // at real time through SDL to the same device, over the same window.
-            Child player;
-            if (on && haveFluidsynth)
-                player = spawn(
-                    {"/usr/bin/fluidsynth", "-ni", "-q", "-a", "sdl2", "-r", "44100", BITOPLAV_SOUNDFONT, "Music.mid"},
-                    false);
-            sleepMs(2000);
-            const double playerCpu0 = player.pid > 0 ? cpuSeconds(player.pid) : 0;
-            const long long playerCs0 = player.pid > 0 ? contextSwitches(player.pid) : 0;
-            const auto before = switchesByThread(child.pid);
-            const auto t0 = Clock::now();
-            recordIdle(m, key, child.pid, idleSeconds);
-            const double wall = msSince(t0) / 1000.0;
-            if (player.pid > 0) {
-                m["fluid.play_cpu"].push_back(100.0 * (cpuSeconds(player.pid) - playerCpu0) / wall);
-                m["fluid.play_cs"].push_back(double(contextSwitches(player.pid) - playerCs0) / wall);
-                m["fluid.play_rss"].push_back(residentMiB(player.pid));
-                stop(player);
+            for (const char* music : {"on", "off"}) {
+                std::vector<std::string> args = g.driven;
+                const bool on = std::string(music) == "on";
+                if (!on) args.push_back("--music-off");
+                Child child;
+                x.startAndWaitForFrame(args, child, true);
+                const std::optional<std::string> ready = readLine(child, 30000);
+                if (!ready || ready->rfind("ready ", 0) != 0) {
+                    std::fprintf(stderr, "the driven game (%s) did not start a game\n", g.key.c_str());
+                    return 1;
+                }
+                const std::string key = g.key + ".music_" + music;
+                m[key + ".block"].push_back(std::atof(ready->c_str() + 6));
+                // Beside the game's music, Debian's fluidsynth plays the same tune
+                // at real time through SDL to the same device, over the same window.
+                Child player;
+                if (on && haveFluidsynth)
+                    player = spawn({"/usr/bin/fluidsynth", "-ni", "-q", "-a", "sdl2", "-r", "44100", BITOPLAV_SOUNDFONT,
+                                    "Music.mid"},
+                                   false);
+                sleepMs(2000);
+                const double playerCpu0 = player.pid > 0 ? cpuSeconds(player.pid) : 0;
+                const long long playerCs0 = player.pid > 0 ? contextSwitches(player.pid) : 0;
+                const auto before0 = switchesByThread(child.pid);
+                const auto t0 = Clock::now();
+                recordIdle(m, key, child.pid, idleSeconds);
+                const double wall = msSince(t0) / 1000.0;
+                if (player.pid > 0) {
+                    m[g.key + ".fluid.play_cpu"].push_back(100.0 * (cpuSeconds(player.pid) - playerCpu0) / wall);
+                    m[g.key + ".fluid.play_cs"].push_back(double(contextSwitches(player.pid) - playerCs0) / wall);
+                    m[g.key + ".fluid.play_rss"].push_back(residentMiB(player.pid));
+                    stop(player);
+                }
+                if (!on)
+                    for (const auto& [name, count] : switchesByThread(child.pid))
+                        threadSwitches[g.key][name].push_back(
+                            double(count - (before0.count(name) ? before0.at(name) : 0)) / wall);
+                stop(child);
             }
-            if (!on)
-                for (const auto& [name, count] : switchesByThread(child.pid))
-                    threadSwitches[name].push_back(double(count - (before.count(name) ? before.at(name) : 0)) / wall);
-            stop(child);
         }
         if (haveFluidsynth) {
             const std::vector<std::string> base = {
@@ -499,55 +518,68 @@ int main(int argc, char** argv)
     }
 
     std::printf(
-        "Start-up: %d rounds of the three programs in turn; the rest: %d runs, idle over %d s; "
+        "Start-up: %d rounds of the %zu programs in turn; the rest: %d runs, idle over %d s; "
         "sound: SDL driver %s.\nLoad average (1 min) during the run: %s.\n"
         "Every figure: median [min–max]; a ratio is taken within each round, then summarised.\n\n",
-        pairs, runs, idleSeconds, std::getenv("SDL_AUDIODRIVER"), spread(load, 1).c_str());
-    std::printf(
-        "| measure | game | bare dialog | game / bare | reference: picture + sound | game / reference |\n"
-        "|---|---|---|---|---|---|\n");
-    auto row = [&](const char* what, const std::string& gameKey, const std::string& bareKey, const std::string& refKey,
-                   int decimals, const char* unit) {
-        std::printf("| %s | %s%s | %s%s | %s× | %s%s | %s× |\n", what, spread(m[gameKey], decimals).c_str(), unit,
-                    spread(m[bareKey], decimals).c_str(), unit, spread(ratios(m[gameKey], m[bareKey]), 2).c_str(),
-                    spread(m[refKey], decimals).c_str(), unit, spread(ratios(m[gameKey], m[refKey]), 2).c_str());
-    };
-    row("start-up to the first frame", "game.frame", "bare.frame", "reference.frame", 1, " ms");
-    row("CPU time to the first frame", "game.frame_cpu", "bare.frame_cpu", "reference.frame_cpu", 1, " ms");
-    row("resident memory, first window", "game.rss_first", "bare.rss_first", "reference.rss_first", 1, " MiB");
-    for (const char* music : {"off", "on"}) {
-        const std::string k = std::string("music_") + music;
-        const std::string what = std::string("resident memory, game running, music ") + music;
-        row(what.c_str(), k + ".rss_game", "bare.rss_game", "reference.rss_game", 1, " MiB");
-    }
-    for (const char* music : {"off", "on"}) {
-        const std::string k = std::string("music_") + music;
-        std::string what = std::string("idle CPU, clock running, music ") + music;
-        row(what.c_str(), k + ".cpu", "bare.cpu", "reference.cpu", 3, " %");
-        what = std::string("wake-ups (context switches) a second, music ") + music;
-        row(what.c_str(), k + ".cs", "bare.cs", "reference.cs", 1, "");
-        what = std::string("threads, music ") + music;
-        row(what.c_str(), k + ".threads", "bare.threads", "reference.threads", 0, "");
-    }
-    const std::vector<double>& startRatios = ratios(m["game.frame"], m["bare.frame"]);
-    const auto within = std::count_if(startRatios.begin(), startRatios.end(), [](double r) { return r <= 1.3; });
-    std::printf("\nStart-up within 1.3× of the bare dialog in %ld of %zu rounds.\n", long(within), startRatios.size());
-    std::printf("Longest interface block at a game start: music on %s ms, music off %s ms.\n",
-                spread(m["music_on.block"], 1).c_str(), spread(m["music_off.block"], 1).c_str());
-    std::printf("Wake-ups a second by thread, music off:");
-    for (const auto& [name, v] : threadSwitches) std::printf(" %s %s;", name.c_str(), spread(v, 1).c_str());
+        pairs, starters.size(), runs, idleSeconds, std::getenv("SDL_AUDIODRIVER"), spread(load, 1).c_str());
+    // One column of figures and one of ratios to the bare dialog for each build.
+    std::printf("| measure |");
+    for (const Subject& g : subjects) std::printf(" %s |", g.key.c_str());
+    std::printf(" bare dialog |");
+    for (const Subject& g : subjects) std::printf(" %s / bare |", g.key.c_str());
+    std::printf(" reference: picture + sound | game / reference |\n|---|");
+    for (size_t i = 0; i < 2 * subjects.size() + 3; ++i) std::printf("---|");
     std::printf("\n");
+    // `what` names the figure under each build's key ("frame", "music_off.cpu") and the yardsticks' own.
+    auto row = [&](const std::string& what, const std::string& gameKey, const std::string& yardstickKey, int decimals,
+                   const char* unit) {
+        std::printf("| %s |", what.c_str());
+        for (const Subject& g : subjects)
+            std::printf(" %s%s |", spread(m[g.key + "." + gameKey], decimals).c_str(), unit);
+        const std::vector<double>& bareFigures = m["bare." + yardstickKey];
+        std::printf(" %s%s |", spread(bareFigures, decimals).c_str(), unit);
+        for (const Subject& g : subjects)
+            std::printf(" %s× |", spread(ratios(m[g.key + "." + gameKey], bareFigures), 2).c_str());
+        const std::vector<double>& refFigures = m["reference." + yardstickKey];
+        std::printf(" %s%s | %s× |\n", spread(refFigures, decimals).c_str(), unit,
+                    spread(ratios(m["game." + gameKey], refFigures), 2).c_str());
+    };
+    row("start-up to the first frame", "frame", "frame", 1, " ms");
+    row("CPU time to the first frame", "frame_cpu", "frame_cpu", 1, " ms");
+    row("resident memory, first window", "rss_first", "rss_first", 1, " MiB");
+    for (const char* music : {"off", "on"})
+        row(std::string("resident memory, game running, music ") + music, std::string("music_") + music + ".rss_game",
+            "rss_game", 1, " MiB");
+    for (const char* music : {"off", "on"}) {
+        const std::string k = std::string("music_") + music;
+        row(std::string("idle CPU, clock running, music ") + music, k + ".cpu", "cpu", 3, " %");
+        row(std::string("wake-ups (context switches) a second, music ") + music, k + ".cs", "cs", 1, "");
+        row(std::string("threads, music ") + music, k + ".threads", "threads", 0, "");
+    }
+    std::printf("\n");
+    for (const Subject& g : subjects) {
+        const std::vector<double>& startRatios = ratios(m[g.key + ".frame"], m["bare.frame"]);
+        const auto within = std::count_if(startRatios.begin(), startRatios.end(), [](double r) { return r <= 1.3; });
+        std::printf("%s: start-up within 1.3× of the bare dialog in %ld of %zu rounds; ", g.key.c_str(), long(within),
+                    startRatios.size());
+        std::printf("longest interface block at a game start: music on %s ms, music off %s ms.\n",
+                    spread(m[g.key + ".music_on.block"], 1).c_str(), spread(m[g.key + ".music_off.block"], 1).c_str());
+        std::printf("%s: wake-ups a second by thread, music off:", g.key.c_str());
+        for (const auto& [name, v] : threadSwitches[g.key]) std::printf(" %s %s;", name.c_str(), spread(v, 1).c_str());
+        std::printf("\n");
+    }
     if (haveFluidsynth) {
         std::printf(
-            "\nMusic beside Debian's fluidsynth playing Music.mid at real time (-a sdl2) over the same "
-            "window:\n| | game, music on | fluidsynth | game / fluidsynth |\n|---|---|---|---|\n");
-        std::printf("| CPU | %s %% | %s %% | %s× |\n", spread(m["music_on.cpu"], 2).c_str(),
-                    spread(m["fluid.play_cpu"], 2).c_str(),
-                    spread(ratios(m["music_on.cpu"], m["fluid.play_cpu"]), 2).c_str());
-        std::printf("| wake-ups a second | %s | %s | |\n", spread(m["music_on.cs"], 1).c_str(),
-                    spread(m["fluid.play_cs"], 1).c_str());
-        std::printf("| resident memory | %s MiB | %s MiB | |\n", spread(m["music_on.rss_game"], 1).c_str(),
-                    spread(m["fluid.play_rss"], 1).c_str());
+            "\nMusic beside Debian's fluidsynth playing Music.mid at real time (-a sdl2) over the same window, "
+            "with the tunes' soundfont:\n| | music on | fluidsynth | ÷ fluidsynth | wake-ups a second | fluidsynth's "
+            "| resident memory | fluidsynth's |\n|---|---|---|---|---|---|---|---|\n");
+        for (const Subject& g : subjects)
+            std::printf("| %s | %s %% | %s %% | %s× | %s | %s | %s MiB | %s MiB |\n", g.key.c_str(),
+                        spread(m[g.key + ".music_on.cpu"], 2).c_str(), spread(m[g.key + ".fluid.play_cpu"], 2).c_str(),
+                        spread(ratios(m[g.key + ".music_on.cpu"], m[g.key + ".fluid.play_cpu"]), 2).c_str(),
+                        spread(m[g.key + ".music_on.cs"], 1).c_str(), spread(m[g.key + ".fluid.play_cs"], 1).c_str(),
+                        spread(m[g.key + ".music_on.rss_game"], 1).c_str(),
+                        spread(m[g.key + ".fluid.play_rss"], 1).c_str());
         std::printf(
             "\nDebian's fluidsynth rendering Music.mid (%.1f s) to a file as fast as it can, with the "
             "same soundfont: %s %% of a core at real time\n",

@@ -1,6 +1,7 @@
 #include "platform/qt_platform.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
+#include <malloc.h>
 
 namespace bp {
 
@@ -201,7 +203,16 @@ void QtPlatform::waitUntilHidden(QDialog& dialog)
     QEventLoop loop;
     HideWatcher watcher(dialog, loop);
     loop.exec(QEventLoop::DialogExec);
-    if (guard) guard->removeEventFilter(&watcher);
+    if (!guard) return;
+    guard->removeEventFilter(&watcher);
+    if (!guard->isHidden()) return;
+    // A closed dialog would keep its window's picture of itself (its size in
+    // memory, hundreds of kilobytes) until it is shown again, and drawn anew
+    // then anyway: Qt makes it again at the dialog's size when it next draws.
+    if (QBackingStore* store = guard->backingStore()) store->resize(QSize(1, 1));
+    // And what it and its showing freed goes back to the system, not kept
+    // in the heap's gaps (a fraction of a millisecond).
+    malloc_trim(0);
 }
 
 MessageResult QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& caption,

@@ -34,6 +34,7 @@ Game::Game(std::unique_ptr<Platform> platformArg, std::unique_ptr<Media> mediaAr
 {
     form1 = new TForm1(*this);
     if (mainWindowBuilt) mainWindowBuilt(*this);
+    form1->buildGameScreen();
     // The dialog screens, each once, in form-number order; their creation handlers run now.
     create(form2, Form::About);
     create(form3, Form::HardwareShop);

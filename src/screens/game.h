@@ -63,8 +63,9 @@ class Game {
 public:
     // Start-up: the main window (its FormCreate gives the state its start
     // values), then each dialog screen once, in form-number order.
-    // `mainWindowBuilt` runs between the two: the program shows its first
-    // window there, before the screens it does not need yet are built.
+    // `mainWindowBuilt` runs between the two, while the main window holds
+    // only the name entry: the program shows its first window there, before
+    // the game screen under the name entry and the dialogs are built.
     Game(std::unique_ptr<Platform> platform, std::unique_ptr<Media> media,
          const std::function<void(Game&)>& mainWindowBuilt = {});
     ~Game();

@@ -61,7 +61,6 @@ TForm1::TForm1(Game& g) : QMainWindow(nullptr), game(g)
     Timer2 = std::make_unique<Timer>(game.platform, 1000, false);
     Timer2->OnTimer = [this] { Timer2Timer(); };
 
-    buildGameScreen();
     buildNameEntry();
     buildMenus();
 
@@ -248,6 +247,18 @@ void TForm1::buildGameScreen()
     connect(Button5, &QPushButton::clicked, this, [this] { N11Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { N4Click(); });
     Panel19->hide();
+
+    // What FormCreate does to this screen, done as it is built after it:
+    // the exit confirmation hidden in its place, the start values shown.
+    Panel17->hide();
+    Panel17->move(88, 120);
+    Lab_Money->setCaption(moneyText(game.state.Money));
+    Lab_Status->setCaption(game.state.Status);
+    // Built under a window that may be on screen already, where new controls
+    // stay hidden until shown; and under the name entry, which stays on top.
+    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
+    Panel1->raise();
 }
 
 void TForm1::buildMenus()
@@ -339,8 +350,8 @@ void TForm1::FormCreate()
                                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint));
 
-    Panel17->hide();
-    Panel17->move(88, 120);
+    // The exit confirmation is hidden and the start values shown when the
+    // game screen is built (buildGameScreen), after the first window is out.
 
     Panel1->setGeometry(0, 0, 305, 365);
     setOuterSize(305, 365);
@@ -349,8 +360,6 @@ void TForm1::FormCreate()
     initGameValues(s);
     // The hacker career starts from nothing: no programs, no tasks.
     game.hacker = HackerState{};
-    Lab_Money->setCaption(moneyText(s.Money));
-    Lab_Status->setCaption(s.Status);
 }
 
 void TForm1::setOuterSize(int w, int h)

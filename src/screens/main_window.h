@@ -30,8 +30,14 @@ class Panel;
 class TForm1 final : public QMainWindow, public ClockHost {
     Q_OBJECT
 public:
+    // Builds the name entry and the menus, then runs FormCreate.
     explicit TForm1(Game& game);
     ~TForm1() override;
+    // Builds the game screen under the name entry and shows on it what
+    // FormCreate set: Game's start-up calls it once, after the first window
+    // is out and before the dialog screens are built. Nothing shows it before
+    // a name is entered, so the first window does not wait for it.
+    void buildGameScreen();
 
     // --- name entry
     Panel* Panel1 = nullptr;         // the name entry, over the game screen until a name is entered
@@ -245,7 +251,6 @@ protected:
 
 private:
     void buildNameEntry();
-    void buildGameScreen();
     void buildMenus();
     void click();  // the click sound, while sounds are on
     void openScreen(QDialog* screen);

@@ -1,5 +1,6 @@
 #include "widgets/image.h"
 
+#include <QHideEvent>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,23 +14,33 @@ Image::Image(QWidget* parent, const QString& name, const QString& resource, int 
     setObjectName(name);
     setGeometry(x, y, w, h);
     resource_ = QStringLiteral(":/pictures/") + resource;
-    // The header alone gives the size; the picture itself waits for its first showing.
+    box_ = QSize(w, h);
+    setAlignment(Qt::AlignCenter);
+}
+
+QSize Image::pictureSize() const
+{
+    if (sized_) return shownSize_;
+    sized_ = true;
+    // The header alone gives the size (its bytes are read only now: most
+    // pictures wait long for their screen); the picture waits for its first showing.
     const QSize stored = QImageReader(resource_).size();
     if (!stored.isValid()) {
-        qWarning("picture %s is missing", qPrintable(resource));
+        qWarning("picture %s is missing", qPrintable(resource_));
         decoded_ = true;
     } else {
         // A picture made for this control fits it exactly at ratio 2; a
         // smaller one is shown at its own size.
-        shownSize_ = stored.scaled(QSize(w, h), Qt::KeepAspectRatio).boundedTo(stored);
+        shownSize_ = stored.scaled(box_, Qt::KeepAspectRatio).boundedTo(stored);
     }
-    setAlignment(Qt::AlignCenter);
+    return shownSize_;
 }
 
 QSize Image::deviceSize() const
 {
     const qreal dpr = devicePixelRatioF();
-    return {qRound(shownSize_.width() * dpr), qRound(shownSize_.height() * dpr)};
+    const QSize shown = pictureSize();
+    return {qRound(shown.width() * dpr), qRound(shown.height() * dpr)};
 }
 
 QImage Image::displayCopy(const QString& resource, QSize device)
@@ -42,7 +53,7 @@ QImage Image::displayCopy(const QString& resource, QSize device)
 
 void Image::prepare()
 {
-    if (decoded_ || preparing_.valid() || shownSize_.isEmpty()) return;
+    if (pictureSize().isEmpty() || decoded_ || preparing_.valid()) return;
     auto done = std::make_shared<std::promise<QImage>>();
     preparing_ = done->get_future().share();
     // On one of Qt's own pool threads: Qt then scales and converts on that
@@ -54,7 +65,7 @@ void Image::prepare()
 QPixmap Image::picture()
 {
     decoded_ = true;
-    if (shownSize_.isEmpty()) return {};
+    if (pictureSize().isEmpty()) return {};
     QPixmap stored(resource_);
     if (!stored.isNull()) stored.setDevicePixelRatio(qreal(stored.width()) / qMax(1, shownSize_.width()));
     return stored;
@@ -62,7 +73,7 @@ QPixmap Image::picture()
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (shownSize_.isEmpty()) return;
+    if (pictureSize().isEmpty()) return;
     decoded_ = true;
     const QSize device = deviceSize();
     if (scaled_.size() != device && !unreadable_) {
@@ -83,6 +94,15 @@ void Image::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRect target(QPoint((width() - shownSize_.width()) / 2, (height() - shownSize_.height()) / 2), shownSize_);
     p.drawPixmap(target.topLeft(), scaled_);
+}
+
+void Image::hideEvent(QHideEvent* event)
+{
+    QLabel::hideEvent(event);
+    // Not for a minimised window (the window system's hide) nor a closing one.
+    if (event->spontaneous() || window()->isHidden()) return;
+    scaled_ = QPixmap();
+    preparing_ = {};
 }
 
 void Image::mousePressEvent(QMouseEvent* event)

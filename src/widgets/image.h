@@ -8,7 +8,9 @@
 // again when the ratio changes (the window moved to another screen), not held
 // beside it. A picture is decoded when it is first drawn (or asked for), not
 // when its screen is built: most screens are built at start-up and shown much
-// later, if ever.
+// later, if ever. Not even its size is read before something asks for it. A picture hidden while its window stays on screen (the
+// name entry's title, once a name is entered) lets its copy go; one in a
+// window that closes keeps it for the window's next showing.
 
 #include <QImage>
 #include <QLabel>
@@ -25,7 +27,7 @@ public:
     Image(QWidget* parent, const QString& name, const QString& resource, int x, int y, int w, int h);
 
     // The size the picture is shown at, in logical pixels (empty without a picture).
-    QSize pictureSize() const { return shownSize_; }
+    QSize pictureSize() const;
     // The picture as stored, decoded afresh, its device-pixel ratio set to the
     // one it is shown at. Null without one.
     QPixmap picture();
@@ -39,6 +41,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // A click on a picture is the picture's own: it never reaches the window
     // under it (the about box closes on a click anywhere but its picture).
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,10 +55,12 @@ private:
     QSize deviceSize() const;
 
     QString resource_;
-    bool decoded_ = false;
+    QSize box_;  // the control's size when it was made
+    mutable bool decoded_ = false;
     bool unreadable_ = false;
     std::shared_future<QImage> preparing_;
-    QSize shownSize_;
+    mutable bool sized_ = false;
+    mutable QSize shownSize_;
     QPixmap scaled_;  // the picture scaled for the device-pixel ratio it was last drawn at
 };
 

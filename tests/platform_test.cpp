@@ -170,19 +170,23 @@ TEST(QtTimers, TheClockKeepsTickingUnderADialogItsTickOpened)
 TEST(QtTimers, ATimerStartedJustAfterAnothersBeatSharesIt)
 {
     struct Case {
-        long long now, beat;
-        int interval, share, delay;
+        int interval;
+        long long sinceTick;
+        bool joinedInThisRun, shares;
     };
     const Case cases[] = {
-        {1000, 1000, 700, 50, 700},                              // on the beat already
-        {1020, 1000, 700, 50, 680},                              // just after: the next beat
-        {1050, 1000, 700, 50, 650}, {1051, 1000, 700, 50, 700},  // too far: its own beat
-        {1690, 1000, 700, 50, 700},                              // just before the next: its own
-        {2420, 1000, 700, 50, 680},                              // two beats on
-        {900, 1000, 700, 50, 700},
+        {700, 0, false, true},                               // on the beat
+        {700, 20, false, true},                              // just after it
+        {700, 50, false, true},   {700, 51, false, false},   // too far: a beat of its own
+        {700, 690, false, false},                            // just before the next
+        {700, 400, true, true},                              // started one after another with a timer put on it
+        {1000, 50, false, true},  {1000, 51, false, false},  // at most 50 ms
+        {100, 10, false, true},   {100, 11, false, false},   // a tenth of a short interval
+        {700, -1, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(delayToSharedBeat(c.now, c.beat, c.interval, c.share), c.delay) << c.now << " " << c.beat;
+        EXPECT_EQ(sharesBeat(c.interval, c.sinceTick, c.joinedInThisRun), c.shares)
+            << c.interval << " " << c.sinceTick << " " << c.joinedInThisRun;
 
     // Two real timers of one interval a few milliseconds apart both go on ticking.
     QtPlatform p;

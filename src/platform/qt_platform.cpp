@@ -18,48 +18,52 @@
 #include <QTimer>
 #include <algorithm>
 #include <malloc.h>
+#include <memory>
+#include <vector>
 
 namespace bp {
 
 namespace {
 
-// The screens' timers are started one after another as the program builds
-// them, a few milliseconds apart: the jobs and virus screens' 700 ms timers
-// would each wake the program for themselves, all game long. Started that
-// close to the beat of a running timer of its interval, a timer takes that
-// beat (a shift smaller than the time it takes to build a screen), and both
-// are served in one wake-up.
-constexpr int kShareBeatMs = 50;
+class QtTimerBackend;
+
+// Timers of one interval tick together where they can, on one beat: one
+// precise QTimer whose every tick posts the handler of each timer on it, so
+// that they wake the program once, at one instant. (Two QTimers of one
+// interval started apart fall due a fraction of a millisecond apart, and the
+// event loop, which sleeps in whole milliseconds, then often wakes for each.)
+// The screens' timers are started one after another as start-up builds
+// them, however long that takes on a busy machine: the jobs and virus
+// screens' 700 ms timers, running all game long, share a beat from there. A
+// timer started away from every beat of its interval begins one of its own.
+struct Beat {
+    explicit Beat(int intervalMs) : interval(intervalMs)
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.start(intervalMs);
+    }
+    // A timer was put on it: until the event loop next runs, timers started
+    // are started one after another with it.
+    void joined()
+    {
+        joinedInThisRun = true;
+        QMetaObject::invokeMethod(
+            &timer, [this] { joinedInThisRun = false; }, Qt::QueuedConnection);
+    }
+    const int interval;
+    QTimer timer;
+    bool joinedInThisRun = false;
+    std::vector<QtTimerBackend*> members;
+};
 
 class Beats {
 public:
-    // The first delay for `timer` starting now with `intervalMs`.
-    int firstDelay(const void* timer, int intervalMs)
-    {
-        if (!clock_.isValid()) clock_.start();
-        const qint64 now = clock_.elapsed();
-        const auto beat = beats_.constFind(intervalMs);
-        if (beat != beats_.constEnd() && beat->timer != timer) {
-            const int share = std::min(kShareBeatMs, intervalMs / 10);
-            const int delay = delayToSharedBeat(now, beat->start, intervalMs, share);
-            if (delay != intervalMs || (now - beat->start) % intervalMs == 0) return delay;
-        }
-        beats_.insert(intervalMs, {timer, now});
-        return intervalMs;
-    }
-    // `timer` stopped: its beat is no one's any more.
-    void stopped(const void* timer)
-    {
-        for (auto it = beats_.begin(); it != beats_.end();) it = it->timer == timer ? beats_.erase(it) : std::next(it);
-    }
+    // Puts `timer`, starting now, on a beat of its interval.
+    void join(QtTimerBackend* timer, int intervalMs);
+    void leave(QtTimerBackend* timer);
 
 private:
-    struct Beat {
-        const void* timer;
-        qint64 start;
-    };
-    QElapsedTimer clock_;
-    QHash<int, Beat> beats_;  // by interval: a running timer's start
+    std::vector<std::unique_ptr<Beat>> beats_;
 };
 
 Beats& beats()
@@ -70,62 +74,71 @@ Beats& beats()
 
 // QTimer refuses to re-enter a timer whose handler is still running (Qt guards
 // timer events against recursion). The game's clock must keep ticking under a
-// dialog its own tick opened, so each timeout only posts the handler as a
+// dialog its own tick opened, so each tick only posts the handler as a
 // queued call: posted calls are delivered inside nested event loops too.
 class QtTimerBackend final : public TimerBackend {
 public:
-    explicit QtTimerBackend(std::function<void()> fire) : fire_(std::move(fire))
-    {
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { post(); });
-        first_.setTimerType(Qt::PreciseTimer);
-        first_.setSingleShot(true);
-        QObject::connect(&first_, &QTimer::timeout, &timer_, [this] {
-            timer_.start(interval_);
-            post();
-        });
-    }
+    explicit QtTimerBackend(std::function<void()> fire) : fire_(std::move(fire)) {}
+    ~QtTimerBackend() override { beats().leave(this); }
     void start(int intervalMs) override
     {
         ++generation_;
-        first_.stop();
-        beats().stopped(this);
-        interval_ = intervalMs;
-        const int delay = beats().firstDelay(this, intervalMs);
-        if (delay == intervalMs) {
-            timer_.start(intervalMs);
-        } else {
-            timer_.stop();
-            first_.start(delay);  // then every interval from there
-        }
+        beats().leave(this);
+        beats().join(this, intervalMs);
     }
-    ~QtTimerBackend() override { beats().stopped(this); }
     void stop() override
     {
         ++generation_;
-        first_.stop();
-        timer_.stop();
-        beats().stopped(this);
+        beats().leave(this);
     }
-
-private:
+    // A tick of its beat.
     void post()
     {
         const unsigned generation = generation_;
         QMetaObject::invokeMethod(
-            &timer_,
+            &context_,
             [this, generation] {
                 if (generation == generation_) fire_();
             },
             Qt::QueuedConnection);
     }
 
+private:
     std::function<void()> fire_;
-    QTimer timer_;
-    QTimer first_;  // the first delay, when the timer shares another's beat
-    int interval_ = 0;
+    QObject context_;  // its posted calls die with it
     unsigned generation_ = 0;
 };
+
+void Beats::join(QtTimerBackend* timer, int intervalMs)
+{
+    for (const std::unique_ptr<Beat>& beat : beats_) {
+        if (beat->interval != intervalMs) continue;
+        const int sinceTick = intervalMs - std::max(0, beat->timer.remainingTime());
+        if (!sharesBeat(intervalMs, sinceTick, beat->joinedInThisRun)) continue;
+        beat->members.push_back(timer);
+        beat->joined();
+        return;
+    }
+    auto beat = std::make_unique<Beat>(intervalMs);
+    QObject::connect(&beat->timer, &QTimer::timeout, &beat->timer, [b = beat.get()] {
+        for (QtTimerBackend* member : b->members) member->post();
+    });
+    beat->members.push_back(timer);
+    beat->joined();
+    beats_.push_back(std::move(beat));
+}
+
+void Beats::leave(QtTimerBackend* timer)
+{
+    for (auto it = beats_.begin(); it != beats_.end(); ++it) {
+        std::vector<QtTimerBackend*>& members = (*it)->members;
+        const auto found = std::find(members.begin(), members.end(), timer);
+        if (found == members.end()) continue;
+        members.erase(found);
+        if (members.empty()) beats_.erase(it);  // its QTimer stops with it
+        return;
+    }
+}
 
 // Ends a local event loop when the watched dialog is hidden. A minimised
 // window gets a hide event from the window system too, but it is still open:

@@ -1,12 +1,12 @@
 #include "platform/timer.h"
 
+#include <algorithm>
+
 namespace bp {
 
-int delayToSharedBeat(long long now, long long beat, int intervalMs, int shareMs)
+bool sharesBeat(int intervalMs, long long sinceTickMs, bool joinedInThisRun)
 {
-    if (intervalMs <= 0 || now < beat) return intervalMs;
-    const long long since = (now - beat) % intervalMs;
-    return since > 0 && since <= shareMs ? int(intervalMs - since) : intervalMs;
+    return sinceTickMs >= 0 && (joinedInThisRun || sinceTickMs <= std::min(50, intervalMs / 10));
 }
 
 Timer::Timer(Scheduler& scheduler, int intervalMs, bool enabled) : interval_(intervalMs), enabled_(enabled)

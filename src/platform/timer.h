@@ -25,12 +25,13 @@ public:
     virtual std::unique_ptr<TimerBackend> createTimer(std::function<void()> fire) = 0;
 };
 
-// Timers of one interval that start within `shareMs` after another's beat
-// (a beat: its start plus whole intervals) fire on that beat instead, so that
-// they wake the program together. The first delay for a timer started `now`
-// when the last unshared one of its interval started at `beat`; the interval
-// itself when there is nothing to share.
-int delayToSharedBeat(long long now, long long beat, int intervalMs, int shareMs);
+// Whether a timer of `intervalMs` started now takes the beat of a running
+// timer of its interval (and so ticks with it, its first tick a little early)
+// when that beat last ticked `sinceTickMs` ago: just after a tick (within a
+// tenth of the interval, at most 50 ms), or whenever since then when another
+// timer was put on it in the same run of code (`joinedInThisRun`: the
+// screens' timers, started one after another as start-up builds them).
+bool sharesBeat(int intervalMs, long long sinceTickMs, bool joinedInThisRun);
 
 class Timer {
 public:

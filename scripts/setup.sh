@@ -13,6 +13,8 @@ PACKAGES=(
   xvfb xauth openbox xdotool wmctrl x11-utils
   # Wayland: Qt's plugin, and weston for the desktop tests
   qt6-wayland weston
+  # the sound as players have it: a PipeWire server, recorded and measured in the sound tests
+  pipewire wireplumber pipewire-pulse pulseaudio-utils sox
   desktop-file-utils appstream
   # the package as Debian checks it, and the saves' file type as file managers read it
   lintian shared-mime-info libglib2.0-bin python3-gi

@@ -11,8 +11,10 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool wmctrl x11-utils
-  # Wayland: Qt's plugin, and weston for the desktop tests
-  qt6-wayland weston
+  # Wayland: Qt's plugin, the client library the start-up asks the compositor with,
+  # and the compositors of the desktop tests: weston, GNOME's mutter, KDE's kwin (with its
+  # own window decoration), the last two with Xwayland
+  qt6-wayland libwayland-dev weston mutter kwin-wayland kwin-style-breeze xwayland
   # the sound as players have it: a PipeWire server, recorded and measured in the sound tests
   pipewire wireplumber pipewire-pulse pulseaudio-utils sox
   desktop-file-utils appstream

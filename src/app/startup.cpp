@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/platform_choice.h"
 #include "media/late_media.h"
 #include "media/sdl_media.h"
 #include "platform/qt_platform.h"
@@ -67,6 +68,7 @@ void prepareGameStart(Game& g)
 
 void preparePlatform()
 {
+    choosePlatform();
     // On X11, Qt hands each repaint to the server in shared memory and then
     // waits for the server's note that it is done: two more wake-ups of the
     // program for every tick of the clock. The few changed pixels of a tick

@@ -123,7 +123,7 @@ struct Bound {
 const Bound kBounds[] = {
     {&SaveRecord::SearchTarget, 12, 0, 2},  {&SaveRecord::Day, 21, 1, 30},
     {&SaveRecord::Month, 22, 1, 12},        {&SaveRecord::Hour, 24, 0, 23},
-    {&SaveRecord::ShopSpare, 50, 0, 0},     {&SaveRecord::BBSTransferMode, 55, 0, 2},
+    {&SaveRecord::BBSTransferMode, 55, 0, 2}, {&SaveRecord::SearchDuration, 99, 3, 6},
     {&SaveRecord::ExchangeOffer, 64, 0, 6}, {&SaveRecord::HackSpare1, 65, 0, 0},
     {&SaveRecord::ProOffer, 73, 0, 5},      {&SaveRecord::HackSpare2, 74, 0, 0},
     {&SaveRecord::Task1, 75, 0, 2},         {&SaveRecord::Task2, 76, 0, 2},
@@ -283,6 +283,42 @@ TEST(SaveCodec, ValuesAGameCanHoldLoadAndNoOthers)
         }
     }
     EXPECT_EQ(ladders[4].values.size(), 16) << "every processor from none to the top";
+}
+
+// The screens' own variables as a game holds them: the shop's spare value is
+// whatever the last load read; no search has lasted 1 or 2 seconds (0 is a
+// save from before the first search was drawn); the virus is left to count
+// only while its attack is on.
+TEST(SaveCodec, ScreenVariablesAGameCanHold)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, QByteArray>> lines;
+        int refusedLine;  // 0: loads
+    };
+    const Case cases[] = {
+        {"a spare value of 7", {{50, "7"}}, 0},
+        {"a negative spare value", {{50, "-5"}}, 0},
+        {"no search drawn yet", {{99, "0"}}, 0},
+        {"a search of 1 second", {{99, "1"}}, 99},
+        {"a virus left during its attack", {{17, "TRUE"}, {59, "TRUE"}}, 0},
+        {"a virus left with no attack", {{17, "FALSE"}, {59, "TRUE"}}, 59},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = fileLines(encoded(knownRecord()));
+        for (const auto& [line, text] : c.lines) lines[line - 1] = text;
+        const SaveDecoding d = decodeSave(joined(lines));
+        if (c.refusedLine == 0) {
+            ASSERT_EQ(d.outcome, Outcome::Loaded) << d.reason.toStdString();
+            if (c.lines.front().first == 50) {
+                EXPECT_EQ(QByteArray::number(d.record.ShopSpare), c.lines.front().second);
+            }
+        } else {
+            EXPECT_EQ(d.outcome, Outcome::Damaged);
+            EXPECT_EQ(d.line, c.refusedLine) << d.reason.toStdString();
+        }
+    }
 }
 
 TEST(SaveCodec, CheckValuesGuardMoneyAndPoints)

@@ -150,9 +150,10 @@ const std::array<SaveLine, kSaveLineCount> kLines = {{
 // refused: an hour of 24 would never wrap and stop the calendar for good, a
 // status off its ladder would shut every job. Fields whose rules set no bound
 // (money and points may go negative, counters and the year only grow) take
-// any number, and names take any text. The search length is left free too:
-// every search draws its own, and saves written before it was drawn at
-// start-up hold 0.
+// any number, and names take any text; so does the shop's spare value, kept
+// as the last load read it. A search lasts 3 to 6 seconds, and saves written
+// before the first one was drawn at start-up hold 0. The virus is left to its
+// own devices only during an attack.
 struct IntegerBound {
     Integer R::*field;
     Integer low;
@@ -163,7 +164,6 @@ const IntegerBound kIntegerBounds[] = {
     {&R::Day, 1, 30},
     {&R::Month, 1, 12},
     {&R::Hour, 0, 23},
-    {&R::ShopSpare, 0, 0},        // no rule changes it
     {&R::BBSTransferMode, 0, 2},  // none, upload, download
     {&R::SplashPhase, 0, 3},
     {&R::ExchangeOffer, 0, 6},
@@ -299,6 +299,13 @@ bool parseInteger(QByteArrayView line, Integer& value, QString& reason)
 // Why the value read into `line` cannot be a running game's; empty when it can.
 QString outOfRange(const SaveLine& line, const SaveRecord& r, QByteArrayView raw)
 {
+    if (line.integer == &R::SearchDuration) {
+        const Integer v = r.SearchDuration;
+        if (v == 0 || (v >= kShortestSearch && v <= kLongestSearch)) return QString();
+        return QStringLiteral("значение %1, а бывает 0 или %2..%3").arg(v).arg(kShortestSearch).arg(kLongestSearch);
+    }
+    if (line.flag == &R::VirusLeft && r.VirusLeft == 1 && r.VirusActive == 0)
+        return QStringLiteral("вирус оставлен, а атаки нет (строка 17)");
     if (line.integer) {
         for (const IntegerBound& b : kIntegerBounds) {
             if (b.field != line.integer) continue;

@@ -230,6 +230,7 @@ public:
     void runPromotionDialog() override;
     QString promotionSecondLine() const override;
     void runVirusAttackDialog() override;
+    bool virusAttackCanShow() const override;
     void runBudgetDialog() override;
     void TestBM() override;
     void TestEmoc() override;

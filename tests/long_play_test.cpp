@@ -31,8 +31,8 @@ TEST(LongPlay, APlayerWhoPressesAnythingNeverBreaksTheRules)
             GameWatch watch(t);
             t.random.fallback = [&](std::int32_t n) { return game.next(n); };
             t.enterName(QStringLiteral("Игрок"));
-            RandomPlayer monkey(t, player,
-                                QDir::current().filePath(QStringLiteral("long_play_fault_%1.sav").arg(seed)), &shelf);
+            RandomPlayer monkey(t, player, QDir::current().filePath(QStringLiteral("long_play_fault_%1.sav").arg(seed)),
+                                &shelf);
             monkey.play(3000 - hours, 1'000'000);
             hours += t.state.HoursPlayed;
             ++copies;

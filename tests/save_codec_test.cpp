@@ -121,20 +121,20 @@ struct Bound {
     Integer high;
 };
 const Bound kBounds[] = {
-    {&SaveRecord::SearchTarget, 12, 0, 2},  {&SaveRecord::Day, 21, 1, 30},
-    {&SaveRecord::Month, 22, 1, 12},        {&SaveRecord::Hour, 24, 0, 23},
+    {&SaveRecord::SearchTarget, 12, 0, 2},    {&SaveRecord::Day, 21, 1, 30},
+    {&SaveRecord::Month, 22, 1, 12},          {&SaveRecord::Hour, 24, 0, 23},
     {&SaveRecord::BBSTransferMode, 55, 0, 2}, {&SaveRecord::SearchDuration, 99, 3, 6},
-    {&SaveRecord::ExchangeOffer, 64, 0, 6}, {&SaveRecord::HackSpare1, 65, 0, 0},
-    {&SaveRecord::ProOffer, 73, 0, 5},      {&SaveRecord::HackSpare2, 74, 0, 0},
-    {&SaveRecord::Task1, 75, 0, 2},         {&SaveRecord::Task2, 76, 0, 2},
-    {&SaveRecord::Task3, 77, 0, 2},         {&SaveRecord::Task4, 78, 0, 2},
-    {&SaveRecord::ProTask1, 79, 0, 2},      {&SaveRecord::ProTask2, 80, 0, 2},
-    {&SaveRecord::ProTask3, 81, 0, 2},      {&SaveRecord::ProTask4, 82, 0, 2},
-    {&SaveRecord::ProTask5, 83, 0, 2},      {&SaveRecord::SplashPhase, 84, 0, 3},
-    {&SaveRecord::ProDone1, 85, 0, 1},      {&SaveRecord::ProDone2, 86, 0, 1},
-    {&SaveRecord::ProDone3, 87, 0, 1},      {&SaveRecord::ProDone4, 88, 0, 1},
-    {&SaveRecord::ProDone5, 89, 0, 1},      {&SaveRecord::ProgCount, 92, 0, 7},
-    {&SaveRecord::ProgIndex, 93, 0, 7},     {&SaveRecord::HackStep, 95, 0, 5},
+    {&SaveRecord::ExchangeOffer, 64, 0, 6},   {&SaveRecord::HackSpare1, 65, 0, 0},
+    {&SaveRecord::ProOffer, 73, 0, 5},        {&SaveRecord::HackSpare2, 74, 0, 0},
+    {&SaveRecord::Task1, 75, 0, 2},           {&SaveRecord::Task2, 76, 0, 2},
+    {&SaveRecord::Task3, 77, 0, 2},           {&SaveRecord::Task4, 78, 0, 2},
+    {&SaveRecord::ProTask1, 79, 0, 2},        {&SaveRecord::ProTask2, 80, 0, 2},
+    {&SaveRecord::ProTask3, 81, 0, 2},        {&SaveRecord::ProTask4, 82, 0, 2},
+    {&SaveRecord::ProTask5, 83, 0, 2},        {&SaveRecord::SplashPhase, 84, 0, 3},
+    {&SaveRecord::ProDone1, 85, 0, 1},        {&SaveRecord::ProDone2, 86, 0, 1},
+    {&SaveRecord::ProDone3, 87, 0, 1},        {&SaveRecord::ProDone4, 88, 0, 1},
+    {&SaveRecord::ProDone5, 89, 0, 1},        {&SaveRecord::ProgCount, 92, 0, 7},
+    {&SaveRecord::ProgIndex, 93, 0, 7},       {&SaveRecord::HackStep, 95, 0, 5},
 };
 
 TEST(CodePage, MatchesTheSystemsTableWhereverItHasALetter)

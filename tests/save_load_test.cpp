@@ -773,8 +773,8 @@ TEST_F(SaveLoad, ThePromotionDialogTakesTheFaceOfTheLoadedGame)
         bool won;
     };
     const Case cases[] = {
-        {status::Hacker, 250, true},  {status::User, 50, false},      {status::Hacker, 250, true},
-        {status::Hacker, 120, false}, {status::FbiAgent, 300, false}, {status::Hacker, 200, true},
+        {status::Hacker, 250, true},      {status::User, 50, false},      {status::Hacker, 250, true},
+        {status::Hacker, 120, false},     {status::FbiAgent, 300, false}, {status::Hacker, 200, true},
         {status::Programmer, 210, false},
     };
     for (const Case& c : cases) {
@@ -785,7 +785,8 @@ TEST_F(SaveLoad, ThePromotionDialogTakesTheFaceOfTheLoadedGame)
         EXPECT_EQ(p.Caption(), c.won ? QStringLiteral("Вы прошли игру !") : QStringLiteral("Повышение статуса"));
         EXPECT_EQ(p.Label2->Caption(),
                   c.won ? QStringLiteral("Вы достигли секретного") : QStringLiteral("Вас повысили в статусе"));
-        EXPECT_EQ(p.Label3->Caption(), c.won ? QStringLiteral("статуса спец хакера и вас") : QStringLiteral("Теперь вы -"));
+        EXPECT_EQ(p.Label3->Caption(),
+                  c.won ? QStringLiteral("статуса спец хакера и вас") : QStringLiteral("Теперь вы -"));
         EXPECT_EQ(p.Label5->Caption(),
                   c.won ? QStringLiteral("пригласили на работу в ФБР !") : QStringLiteral("Так держать !"));
         EXPECT_EQ(p.Label4->isHidden(), c.won);

@@ -17,8 +17,7 @@ public:
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden())
-            platform_.hiddenDuringRun(id_);
+        if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()) platform_.hiddenDuringRun(id_);
         return false;
     }
 

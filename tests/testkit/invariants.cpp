@@ -118,7 +118,8 @@ void expectScreensAgree(const TestGame& t, bool attackAbandoned)
     }
 
     const TForm9& attack = *g.form9;
-    const bool endingUnseen = attack.VirusLeft == 1 || attack.Label2->Caption() == QStringLiteral("обнаружен и уничтожен !");
+    const bool endingUnseen =
+        attack.VirusLeft == 1 || attack.Label2->Caption() == QStringLiteral("обнаружен и уничтожен !");
     if (attack.isVisible()) {
         EXPECT_EQ(s.VirusActive, 1) << "an attack on the screen is not flagged";
     } else if (s.VirusActive == 1) {

@@ -108,8 +108,16 @@ void expectScreensAgree(const TestGame& t, bool attackAbandoned)
 {
     const Game& g = t.game;
     const GameState& s = t.state;
-    for (QDialog* d : t.platform.modalStack())
-        EXPECT_TRUE(d->isVisible()) << d->objectName().toStdString() << " is on the modal stack but not on the screen";
+    // Every dialog open is on show, but for a search hidden under the shop or
+    // the jobs it opened.
+    const std::vector<QDialog*> stack = t.platform.modalStack();
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        const bool searchUnderItsTarget =
+            stack[i] == g.screen(Form::OfferSearch) && i + 1 < stack.size() &&
+            (stack[i + 1] == g.screen(Form::HardwareShop) || stack[i + 1] == g.screen(Form::Jobs));
+        EXPECT_TRUE(stack[i]->isVisible() || searchUnderItsTarget)
+            << stack[i]->objectName().toStdString() << " is on the modal stack but not on the screen";
+    }
     for (int form = 2; form <= 18; ++form) {
         const QDialog* d = g.screen(form);
         if (d && d->isVisible()) {

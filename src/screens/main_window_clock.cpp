@@ -169,7 +169,8 @@ void TForm1::stopClock()
 
 void TForm1::resumeClock()
 {
-    if (!isGameOver() && !closing_) Timer1->setEnabled(true);
+    // The exit question holds the clock too: an attack that ends unseen meanwhile does not start it.
+    if (!isGameOver() && !closing_ && !exitAsked()) Timer1->setEnabled(true);
 }
 
 }  // namespace bp

@@ -13,7 +13,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace bp {
 
@@ -31,6 +30,11 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
     bool ok() const { return fd_ >= 0; }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
 
 private:
     int fd_;
@@ -175,15 +179,15 @@ public:
         }
         // A file the player made read-only stays as it is, although the folder would let it be replaced.
         if (exists && ::access(target.constData(), W_OK) != 0) return fail(errno);
-        if (exists) mode_ = old.st_mode & 07777;
+        if (exists) mode_ = old.st_mode & 0777;
 
         const qsizetype slash = target.lastIndexOf('/');
         const QByteArray folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
         name_ = target.mid(slash + 1);
         prefix_ = temporaryPrefix(name_);
-        folder_ = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder_ < 0) return fail(errno);
-        removeLeftovers(folder_, prefix_);
+        folder_.reset(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!folder_.ok()) return fail(errno);
+        removeLeftovers(folder_.get(), prefix_);
 
         if (way == TemporaryFile::UnnamedWherePossible) {
             const Outcome unnamed = writeUnnamed();
@@ -191,14 +195,6 @@ public:
         }
         return writeNamed();
     }
-
-    ~SaveWriter()
-    {
-        if (fd_ >= 0) ::close(fd_);  // and with it the lock
-        if (folder_ >= 0) ::close(folder_);
-    }
-    SaveWriter(const SaveWriter&) = delete;
-    SaveWriter& operator=(const SaveWriter&) = delete;
 
 private:
     enum class Outcome { Done, Failed, NotHere };
@@ -214,11 +210,11 @@ private:
     bool fill()
     {
         int error = 0;
-        if (!writeAll(fd_, bytes_, error)) return fail(error);
-        if (mode_ >= 0) ::fchmod(fd_, static_cast<mode_t>(mode_));  // the old file's permissions
-        if (::fsync(fd_) != 0) return fail(errno);
+        if (!writeAll(file_.get(), bytes_, error)) return fail(error);
+        if (mode_ >= 0) ::fchmod(file_.get(), static_cast<mode_t>(mode_));  // the old file's permissions
+        if (::fsync(file_.get()) != 0) return fail(errno);
         struct stat written {};
-        if (::fstat(fd_, &written) != 0) return fail(errno);
+        if (::fstat(file_.get(), &written) != 0) return fail(errno);
         if (written.st_size != bytes_.size()) {
             error_ = QStringLiteral("файл записался не полностью");
             return false;
@@ -230,12 +226,15 @@ private:
     // that the new entry, not only the data, survives a power cut.
     bool replace()
     {
-        if (::renameat(folder_, temporary_.constData(), folder_, name_.constData()) != 0) {
+        if (::renameat(folder_.get(), temporary_.constData(), folder_.get(), name_.constData()) != 0) {
             const int error = errno;
-            ::unlinkat(folder_, temporary_.constData(), 0);
+            ::unlinkat(folder_.get(), temporary_.constData(), 0);
             return fail(error);
         }
-        if (::fsync(folder_) != 0 && errno != EINVAL) return fail(errno);  // EINVAL: a file system without it
+        // EINVAL: a file system that cannot sync a folder. Any other failure
+        // comes after the new save has taken the old one's place, but the
+        // disk has not confirmed it: the player is told.
+        if (::fsync(folder_.get()) != 0 && errno != EINVAL) return fail(errno);
         return true;
     }
 
@@ -244,22 +243,23 @@ private:
     // renamed at once.
     Outcome writeUnnamed()
     {
-        fd_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd_ < 0) {
+        file_.reset(::openat(folder_.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        if (!file_.ok()) {
             // An older kernel or a file system without unnamed files.
             if (errno == EISDIR || errno == EOPNOTSUPP || errno == EINVAL) return Outcome::NotHere;
             fail(errno);
             return Outcome::Failed;
         }
-        ::flock(fd_, LOCK_EX);
+        ::flock(file_.get(), LOCK_EX);  // held until the file is closed, after the rename
         if (!fill()) return Outcome::Failed;
         char self[64];
-        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", file_.get());
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary_ = temporaryName(prefix_);
-            if (::linkat(AT_FDCWD, self, folder_, temporary_.constData(), AT_SYMLINK_FOLLOW) == 0) return done();
+            if (::linkat(AT_FDCWD, self, folder_.get(), temporary_.constData(), AT_SYMLINK_FOLLOW) == 0) return done();
             // No /proc: linking by the descriptor itself needs a privilege most players lack.
-            if (errno == ENOENT && ::linkat(fd_, "", folder_, temporary_.constData(), AT_EMPTY_PATH) == 0)
+            if (errno == ENOENT &&
+                ::linkat(file_.get(), "", folder_.get(), temporary_.constData(), AT_EMPTY_PATH) == 0)
                 return done();
             if (errno == EEXIST) continue;
             // Neither way: a named file does it (and tells what is wrong, if anything is).
@@ -267,7 +267,7 @@ private:
             fail(errno);
             return Outcome::Failed;
         }
-        ::close(std::exchange(fd_, -1));
+        file_.reset();
         return Outcome::NotHere;
     }
 
@@ -280,22 +280,23 @@ private:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary_ = temporaryName(prefix_);
-            fd_ = ::openat(folder_, temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0) {
+            file_.reset(
+                ::openat(folder_.get(), temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            if (!file_.ok()) {
                 if (errno == EEXIST) continue;
                 return fail(errno);
             }
             struct stat held {};
             struct stat named {};
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd_, &held) == 0 &&
-                ::fstatat(folder_, temporary_.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            if (::flock(file_.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file_.get(), &held) == 0 &&
+                ::fstatat(folder_.get(), temporary_.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
                 named.st_dev == held.st_dev && named.st_ino == held.st_ino)
                 break;
-            ::close(std::exchange(fd_, -1));
+            file_.reset();
         }
-        if (fd_ < 0) return fail(EEXIST);
+        if (!file_.ok()) return fail(EEXIST);
         if (!fill()) {
-            ::unlinkat(folder_, temporary_.constData(), 0);
+            ::unlinkat(folder_.get(), temporary_.constData(), 0);
             return false;
         }
         return replace();
@@ -303,8 +304,8 @@ private:
 
     const QByteArray& bytes_;
     QString& error_;
-    int folder_ = -1;
-    int fd_ = -1;
+    Descriptor folder_;
+    Descriptor file_;  // closing it releases the lock: when the save is done
     int mode_ = -1;  // the old file's permissions, when there is one
     QByteArray name_;
     QByteArray prefix_;

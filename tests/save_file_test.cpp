@@ -19,6 +19,15 @@ namespace {
 
 const QString kHelper = QStringLiteral(BITOPLAV_TEST_HELPER);
 
+}  // namespace
+
+void PrintTo(TemporaryFile way, std::ostream* out)
+{
+    *out << (way == TemporaryFile::Named ? "a named temporary file" : "an unnamed file where possible");
+}
+
+namespace {
+
 QByteArray readAll(const QString& path)
 {
     QFile f(path);

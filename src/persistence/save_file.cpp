@@ -286,9 +286,11 @@ private:
                 if (errno == EEXIST) continue;
                 return fail(errno);
             }
+            // (A file system without locks refuses the lock otherwise: there nothing is cleaned either.)
+            const bool taken = ::flock(file_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
             struct stat held {};
             struct stat named {};
-            if (::flock(file_.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file_.get(), &held) == 0 &&
+            if (!taken && ::fstat(file_.get(), &held) == 0 &&
                 ::fstatat(folder_.get(), temporary_.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
                 named.st_dev == held.st_dev && named.st_ino == held.st_ino)
                 break;

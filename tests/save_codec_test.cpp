@@ -409,6 +409,7 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithTheLineAndTheReason)
     // A text editor's "save as UTF-8": every Cyrillic letter becomes two other ones.
     QStringDecoder fromCp1251("windows-1251");
     const QByteArray reencodedToUtf8 = QString(fromCp1251.decode(good)).toUtf8();
+    const QByteArray reencodedAndEdited = QString(fromCp1251.decode(withLine(24, "99"))).toUtf8();
     QByteArray hugeLine = good;
     hugeLine.insert(hugeLine.indexOf("\r\n") + 2 + 3, QByteArray(10 * 1024 * 1024, 'x'));
 
@@ -449,7 +450,14 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithTheLineAndTheReason)
         {"month -3", withLine(22, "-3"), Outcome::Damaged, 22, "значение -3"},
         {"day 31", withLine(21, "31"), Outcome::Damaged, 21, "1..30"},
         {"a spare that is never set", withLine(65, "5"), Outcome::Damaged, 65, "значение 5, а бывает только 0"},
-        {"re-encoded to UTF-8", reencodedToUtf8, Outcome::Damaged, 27, "такого значения в игре нет: «"},
+        // Re-encoded by an editor, the file is still refused, but as what it is; a
+        // file that would not load even converted back, or a line typed in UTF-8
+        // into a file of the code page, names its line.
+        {"re-encoded to UTF-8", reencodedToUtf8, Outcome::Damaged, 0,
+         "похоже, файл перекодирован из Windows-1251 в UTF-8"},
+        {"re-encoded, with an hour of 99", reencodedAndEdited, Outcome::Damaged, 24, "значение 99 вне пределов"},
+        {"one line in UTF-8", withLine(27, QStringLiteral("Плохое").toUtf8()), Outcome::Damaged, 27,
+         "такого значения в игре нет: «"},
         {"a status with a blank", withLine(29, "\xD7\xE0\xE9\xED\xE8\xEA "), Outcome::Damaged, 29, "«Чайник »"},
         {"the status for the job", withLine(31, "\xD1\xE8\xF1\xE0\xE4\xEC\xE8\xED"), Outcome::Damaged, 31,
          "«Сисадмин»"},

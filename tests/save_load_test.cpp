@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
@@ -594,6 +595,11 @@ TEST_F(SaveLoad, DamagedOrUnreadableFilesAreRefusedNamingWhy)
          path("huge.sav"),
          good + QByteArray(2 << 20, 'x'),
          {"huge.sav: файл больше 1 Мб, это не запись игры."}},
+        {"re-encoded to UTF-8 by an editor",
+         path("utf8.sav"),
+         QString(QStringDecoder("windows-1251").decode(good)).toUtf8(),
+         {"utf8.sav: похоже, файл перекодирован из Windows-1251 в UTF-8 (так его мог сохранить текстовый "
+          "редактор), а игра читает записи только в Windows-1251."}},
         {"no such file", path("missing.sav"), QByteArray(), {"missing.sav"}},
         {"a folder", dir.path(), QByteArray(), {"это папка"}},
     };
@@ -860,7 +866,7 @@ TEST_F(SaveLoad, AFailedSaveNamesTheFailureAndLeavesTheOldFileIntact)
     std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_TRUE(lastError().contains(QStringLiteral("keep.sav"))) << lastError().toStdString();
     EXPECT_EQ(readAll(path(QStringLiteral("keep.sav"))), old) << "the old save survives";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.sav")})
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.sav")})
         << "no temporary file left";
     EXPECT_EQ(t.form1.Lab_Mes1->Caption(), notice);
     EXPECT_TRUE(t.form1.Timer1->Enabled());
@@ -925,12 +931,35 @@ TEST_F(SaveLoad, CommonFailuresOfASaveAreToldInRussian)
             saveFails(path(QStringLiteral("full/game.sav")), "на диске не хватает места");
         }
     }
-    {
-        // A load's failures in their own words too.
+    const auto loadFails = [&](const QString& file, const char* words) {
         t.platform.messageBoxesShown.clear();
         t.platform.answerMessageBox(MessageResult::Ok);
-        load(path(QStringLiteral("missing.sav")));
-        EXPECT_TRUE(lastError().endsWith(QStringLiteral(": такого файла нет"))) << lastError().toStdString();
+        load(file);
+        EXPECT_EQ(lastError(), QStringLiteral("Игра не загружена из файла %1: %2")
+                                   .arg(QDir::toNativeSeparators(file), QString::fromUtf8(words)));
+    };
+    loadFails(path(QStringLiteral("missing.sav")), "такого файла нет");
+
+    // Names the system refuses, and links that lead round in a circle, both ways.
+    QString deep = dir.path();
+    while (QFile::encodeName(deep).size() <= 4096) deep += QStringLiteral("/folder");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("circle.sav")), path(QStringLiteral("circle.sav"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("ring")), path(QStringLiteral("ring"))));
+    struct Refused {
+        QString file;
+        const char* words;
+    };
+    const Refused refused[] = {
+        {path(QString(252, QLatin1Char('n')) + QStringLiteral(".sav")),  // a name of 256 bytes
+         "слишком длинное имя файла или путь к нему"},
+        {deep + QStringLiteral("/game.sav"), "слишком длинное имя файла или путь к нему"},
+        {path(QStringLiteral("circle.sav")), "ссылки в пути к файлу ведут по кругу или их слишком много"},
+        {path(QStringLiteral("ring/game.sav")), "ссылки в пути к файлу ведут по кругу или их слишком много"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.file.left(80).toStdString());
+        saveFails(r.file, r.words);
+        loadFails(r.file, r.words);
     }
 
     // The error numbers behind them; the rare ones keep the system's text.
@@ -950,6 +979,8 @@ TEST_F(SaveLoad, CommonFailuresOfASaveAreToldInRussian)
         {ENOENT, FileAccess::Read, "такого файла нет"},
         {ENOTDIR, FileAccess::Write, "в пути к файлу вместо папки стоит файл"},
         {EISDIR, FileAccess::Read, "это папка, а не файл"},
+        {ENAMETOOLONG, FileAccess::Read, "слишком длинное имя файла или путь к нему"},
+        {ELOOP, FileAccess::Write, "ссылки в пути к файлу ведут по кругу или их слишком много"},
         {EIO, FileAccess::Write, ""},
         {0, FileAccess::Write, ""},
     };

@@ -7,6 +7,7 @@
 #include "persistence/cp1251.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 #include <limits>
 
@@ -404,7 +405,10 @@ SaveEncoding encodeSave(const SaveRecord& input)
     return out;
 }
 
-SaveDecoding decodeSave(QByteArrayView bytes)
+namespace {
+
+// The file as the writer writes it, in Windows-1251.
+SaveDecoding decodeAsWritten(QByteArrayView bytes)
 {
     SaveDecoding out;
     const auto damaged = [&out](int line, const QString& reason) {
@@ -467,6 +471,47 @@ SaveDecoding decodeSave(QByteArrayView bytes)
         if (const QString reason = outOfRange(l, r, line); !reason.isEmpty()) return damaged(n, reason);
     }
     out.outcome = SaveDecoding::Outcome::Loaded;
+    return out;
+}
+
+// A text editor that "saves as UTF-8" turns each Cyrillic letter of a save
+// into two bytes, which read as two other letters: the file is refused at its
+// first line of Cyrillic with a garbled word, and the player cannot tell why.
+// Such a file is valid UTF-8 holding Cyrillic, and converted back to the code
+// page it is a save the game loads.
+bool looksReencodedToUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) return false;
+    bool cyrillic = false;
+    QByteArray back;
+    back.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            back += static_cast<char>(c.unicode());
+            continue;
+        }
+        const std::optional<char> b = cp1251::byteFor(c.unicode());
+        if (!b) return false;
+        cyrillic = cyrillic || c.script() == QChar::Script_Cyrillic;
+        back += *b;
+    }
+    return cyrillic && decodeAsWritten(back).outcome == SaveDecoding::Outcome::Loaded;
+}
+
+}  // namespace
+
+SaveDecoding decodeSave(QByteArrayView bytes)
+{
+    SaveDecoding out = decodeAsWritten(bytes);
+    // Still refused (the game reads its own code page only), but for what it is.
+    if (out.outcome == SaveDecoding::Outcome::Damaged && out.line != 0 && looksReencodedToUtf8(bytes)) {
+        out.line = 0;
+        out.reason = QStringLiteral(
+            "похоже, файл перекодирован из Windows-1251 в UTF-8 (так его мог сохранить текстовый редактор), "
+            "а игра читает записи только в Windows-1251");
+    }
     return out;
 }
 

@@ -29,7 +29,9 @@ void noteGlobal(void* found, wl_registry*, std::uint32_t, const char* interface,
     if (std::strcmp(interface, "gtk_shell1") == 0) *static_cast<bool*>(found) = true;
 }
 
-void globalGone(void*, wl_registry*, std::uint32_t) {}
+void globalGone(void*, wl_registry*, std::uint32_t)
+{
+}
 
 }  // namespace
 

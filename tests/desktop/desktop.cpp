@@ -196,6 +196,25 @@ QPoint originOf(QWidget& w)
     return {};
 }
 
+// The left button pressed at `from` on the screen, the pointer moved `by` in
+// a few steps, the button let go; with `modifier` held (a key name), if any.
+void dragOnSeat(QPoint from, QPoint by, const QString& modifier = {})
+{
+    const QString button = QStringLiteral("1");
+    if (!modifier.isEmpty()) onSeat({QStringLiteral("keydown"), modifier});
+    warp(from);
+    pump(200);  // the compositor has the pointer there before the button goes down
+    onSeat({QStringLiteral("mousedown"), button});
+    pump(100);
+    for (int step = 1; step <= 4; ++step) {
+        warp(from + by * step / 4);
+        pump(30);
+    }
+    onSeat({QStringLiteral("mouseup"), button});
+    if (!modifier.isEmpty()) onSeat({QStringLiteral("keyup"), modifier});
+    pump(100);
+}
+
 // Weston places a window where it likes and keeps its corner when it grows,
 // so part of it may lie off the screen: the test moves it into view with
 // weston's own Super and a drag on what shows of it.
@@ -214,19 +233,7 @@ void dragIntoView(QWidget& w)
     else if (whole.bottom() > screen.bottom())
         by.ry() = screen.bottom() - whole.bottom();
     if (by.isNull()) return;
-    const QPoint from = QRect(origin, w.size()).intersected(screen).center();
-    const QString button = QStringLiteral("1"), super = QStringLiteral("super");
-    onSeat({QStringLiteral("keydown"), super});
-    warp(from);
-    onSeat({QStringLiteral("mousedown"), button});
-    pump(100);
-    for (int step = 1; step <= 4; ++step) {
-        warp(from + by * step / 4);
-        pump(30);
-    }
-    onSeat({QStringLiteral("mouseup"), button});
-    onSeat({QStringLiteral("keyup"), super});
-    pump(100);
+    dragOnSeat(QRect(origin, w.size()).intersected(screen).center(), by, QStringLiteral("super"));
     forget(w.windowHandle());
 }
 
@@ -322,6 +329,17 @@ bool minimiseFromDesktop(QWidget& w)
     waitFor([&] { return watch.minimised; });
     w.removeEventFilter(&watch);
     return watch.minimised;
+}
+
+void dragByTitleBar(QWidget& w, QPoint by)
+{
+    // The middle of the caption: the game's bar under Wayland, the window manager's frame under X11.
+    const int caption = onWayland() ? TitleBar::kHeight : w.windowHandle()->frameMargins().top();
+    pointerTo(w, QPoint(w.width() / 2, -caption / 2));
+    const QPoint from = onWayland() ? originOf(w) + QPoint(w.width() / 2, -caption / 2)
+                                    : w.mapToGlobal(QPoint(w.width() / 2, -caption / 2));
+    dragOnSeat(from, by);
+    forget(w.windowHandle());
 }
 
 void maximiseFromDesktop(QWidget& w)

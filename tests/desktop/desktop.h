@@ -57,6 +57,8 @@ void closeFromDesktop(QWidget& w);
 // The desktop's minimise: xdotool under X11, the title bar's minimise box
 // under Wayland. Whether the window went minimised.
 bool minimiseFromDesktop(QWidget& w);
+// A player's drag of `w` by its title bar, by `by` on the screen.
+void dragByTitleBar(QWidget& w, QPoint by);
 // The desktop's maximise: wmctrl under X11, a double click on the caption under Wayland.
 void maximiseFromDesktop(QWidget& w);
 

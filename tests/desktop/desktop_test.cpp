@@ -136,6 +136,19 @@ TEST_F(Desktop, AGameStartsFromTheKeyboardAndItsClockRuns)
     EXPECT_TRUE(main.Timer1->Enabled());
 }
 
+// The title bar moves its window, the game's own as well as a window
+// manager's, and the window stays where the player put it.
+TEST_F(Desktop, AWindowIsDraggedByItsTitleBar)
+{
+    TForm1& main = *game.form1;
+    const QRect before = onScreen(main);
+    const QPoint by(-80, 60);
+    dragByTitleBar(main, by);
+    QRect after;
+    EXPECT_TRUE(waitFor([&] { return (after = onScreen(main)).topLeft() == before.topLeft() + by; }, 3000))
+        << "from " << before.x() << "," << before.y() << " to " << after.x() << "," << after.y();
+}
+
 // The paddle follows the pointer's movement over the game.
 TEST_F(Desktop, ThePaddleFollowsThePointer)
 {

@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -259,8 +259,10 @@ TEST(QtFileDialog, EveryColumnShowsItsTextsWhole)
             return;
         }
         seen = true;
-        QCoreApplication::processEvents();  // the columns follow the rows just read
-        const QAbstractItemView* items = view;  // where the width a column's texts need is public
+        // The columns follow the rows just read; the width a column's texts need is
+        // public on the item view.
+        QCoreApplication::processEvents();
+        const QAbstractItemView* items = view;
         for (int column = 0; column < view->header()->count(); ++column)
             if (view->columnWidth(column) < items->sizeHintForColumn(column))
                 cut << QStringLiteral("%1: %2 < %3")
@@ -270,8 +272,9 @@ TEST(QtFileDialog, EveryColumnShowsItsTextsWhole)
         dialog->reject();
     };
     QTimer::singleShot(0, &lookout, look);
-    const QString chosen = p.saveFileName(nullptr, {QStringLiteral("Сохранить игру"), QStringLiteral("Битоплав (*.sav)"),
-                                                    QStringLiteral("bitoplav"), folder.path()});
+    const QString chosen =
+        p.saveFileName(nullptr, {QStringLiteral("Сохранить игру"), QStringLiteral("Битоплав (*.sav)"),
+                                 QStringLiteral("bitoplav"), folder.path()});
     EXPECT_TRUE(seen);
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();

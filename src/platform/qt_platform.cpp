@@ -14,8 +14,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
-#include <QSettings>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>

@@ -36,7 +36,7 @@ if [ "$(id -u)" -eq 0 ]; then
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
 else
-  echo "Some packages are missing. Run this once as root (su -, or sudo), then try again:" >&2
+  echo "Some packages are missing. Run this once as root (su, or sudo where there is one), then try again:" >&2
   echo "  apt-get install -y ${missing[*]}" >&2
   exit 1
 fi

@@ -83,6 +83,8 @@ void maybeVirusAttack(GameState& s, ClockHost& host)
 {
     if (Random(150) != 50) return;
     if (s.VirusActive != 0 || s.Status == status::Hacker || host.antivirusScanShowing() || !hasComputer(s)) return;
+    // The flag says an attack is on the screen: never raised for one that cannot show.
+    if (!host.virusAttackCanShow()) return;
     s.VirusActive = 1;
     host.runVirusAttackDialog();
 }

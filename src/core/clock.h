@@ -41,6 +41,8 @@ public:
     virtual void runPromotionDialog() = 0;
     virtual QString promotionSecondLine() const = 0;
     virtual void runVirusAttackDialog() = 0;
+    // The attack screen can be shown now: it is not open already.
+    virtual bool virusAttackCanShow() const = 0;
     virtual void runBudgetDialog() = 0;
 
     // The game is lost.

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -264,7 +265,15 @@ bool QtPlatform::startFreshCopy(QString& error)
     const QString program = QCoreApplication::applicationFilePath();
     qint64 pid = 0;
     if (QProcess::startDetached(program, {}, QString(), &pid)) return true;
-    error = QStringLiteral("Не удалось запустить %1").arg(program);
+    // The reason only: the main window says that the new game did not start.
+    const QFileInfo file(program);
+    const QString shown = QDir::toNativeSeparators(program);
+    if (!file.exists())
+        error = QStringLiteral("файла программы %1 больше нет").arg(shown);
+    else if (!file.isExecutable())
+        error = QStringLiteral("нет прав на запуск программы %1").arg(shown);
+    else
+        error = QStringLiteral("программа %1 не запускается").arg(shown);
     return false;
 }
 

@@ -43,11 +43,18 @@ start_private_x() {
 
 # Returns non-zero, with the server's or the window manager's log on standard
 # output, when either does not come up.
+# On a loaded machine openbox now and then cannot open a server that a client
+# has just reached: the pair is started again, up to three times.
 start_private_desktop() {
-  start_private_x || return 1
-  openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-  wm=$!
-  wait_for sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" && return 0
+  for _ in 1 2 3; do
+    start_private_x || return 1
+    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    wm=$!
+    wait_for sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" && return 0
+    kill "$wm" "$xvfb" 2>/dev/null
+    wait "$wm" "$xvfb" 2>/dev/null
+    wm= xvfb=
+  done
   echo "openbox did not start:"
   cat "$dir/openbox.log"
   return 1

@@ -282,7 +282,8 @@ TEST(SaveCodec, ValuesAGameCanHoldLoadAndNoOthers)
             EXPECT_EQ(d.record.*ladder.field, value);
         }
     }
-    EXPECT_EQ(ladders[4].values.size(), 16) << "every processor from none to the top";
+    EXPECT_EQ(ladders[4].values.front(), kNone);
+    EXPECT_EQ(ladders[4].values.back(), hardwareLadder(HardwarePart::Computer).top()) << "every processor to the top";
 }
 
 // The screens' own variables as a game holds them: the shop's spare value is

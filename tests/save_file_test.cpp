@@ -162,7 +162,8 @@ TEST_P(SaveFile, AProgramKilledWhileSavingLeavesAWholeSaveAndNothingTheNextSaveK
     std::printf("%d kills: %d after a finished save, %d left a temporary file\n", kKills, saved, leftovers);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, SaveFile, ::testing::Values(TemporaryFile::UnnamedWherePossible, TemporaryFile::Named),
+INSTANTIATE_TEST_SUITE_P(BothWays, SaveFile,
+                         ::testing::Values(TemporaryFile::UnnamedWherePossible, TemporaryFile::Named),
                          [](const ::testing::TestParamInfo<TemporaryFile>& way) {
                              return way.param == TemporaryFile::Named ? "Named" : "Unnamed";
                          });

@@ -622,8 +622,8 @@ TEST_F(SaveLoad, DamagedOrUnreadableFilesAreRefusedNamingWhy)
 
 TEST_F(SaveLoad, ACancelledLoadStillRestoresTheScreens)
 {
-    s().Computer = cpu::Xeon450;
-    s().CD_ROM = cdrom::Scsi40x;
+    s().Computer = hardwareLadder(HardwarePart::Computer).top();
+    s().CD_ROM = cdrom::Scsi40x;  // a step below its top
     s().EmocTimer = 9;
     for (HardwarePart part : kHardwareParts) t.game.form3->purchaseButton(part)->setEnabled(false);
     t.media.clear();

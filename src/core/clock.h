@@ -56,6 +56,18 @@ public:
     virtual bool softwareScreenOpen() const = 0;
 };
 
+// Cash below this loses the game (the clock's tick tests it).
+inline constexpr Integer kBankruptcyLimit = -100;
+inline bool isBankrupt(Integer money)
+{
+    return money < kBankruptcyLimit;
+}
+
+// A "Хакер" with 200 points has won: the promotion dialog becomes the final
+// screen and makes him "Агент ФБР" (the clock shows it, a load puts on its face).
+inline constexpr Integer kFinalScreenPoints = 200;
+bool earnedTheFinalScreen(const GameState& s);
+
 // One game hour (the main window's Timer1 handler, after it has set its interval).
 void Timer1Timer(GameState& s, ClockHost& host);
 

@@ -258,8 +258,7 @@ private:
             temporary_ = temporaryName(prefix_);
             if (::linkat(AT_FDCWD, self, folder_.get(), temporary_.constData(), AT_SYMLINK_FOLLOW) == 0) return done();
             // No /proc: linking by the descriptor itself needs a privilege most players lack.
-            if (errno == ENOENT &&
-                ::linkat(file_.get(), "", folder_.get(), temporary_.constData(), AT_EMPTY_PATH) == 0)
+            if (errno == ENOENT && ::linkat(file_.get(), "", folder_.get(), temporary_.constData(), AT_EMPTY_PATH) == 0)
                 return done();
             if (errno == EEXIST) continue;
             // Neither way: a named file does it (and tells what is wrong, if anything is).
@@ -280,8 +279,7 @@ private:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary_ = temporaryName(prefix_);
-            file_.reset(
-                ::openat(folder_.get(), temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            file_.reset(::openat(folder_.get(), temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
             if (!file_.ok()) {
                 if (errno == EEXIST) continue;
                 return fail(errno);
@@ -308,7 +306,7 @@ private:
     QString& error_;
     Descriptor folder_;
     Descriptor file_;  // closing it releases the lock: when the save is done
-    int mode_ = -1;  // the old file's permissions, when there is one
+    int mode_ = -1;    // the old file's permissions, when there is one
     QByteArray name_;
     QByteArray prefix_;
     QByteArray temporary_;

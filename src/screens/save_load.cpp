@@ -1,5 +1,6 @@
 #include "screens/save_load.h"
 
+#include "core/clock.h"
 #include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "persistence/save_file.h"
@@ -311,7 +312,7 @@ void TForm16::VisualRestore()
     game.form7->showRestoredBoard();
     // The face of the game now loaded, never one an earlier load left: a
     // "Хакер" with fewer than 200 points still has the final screen ahead.
-    if (s.Bonus > 199 && s.Status == status::Hacker)
+    if (earnedTheFinalScreen(s))
         game.form17->showWonFace();
     else
         game.form17->showOrdinaryFace();

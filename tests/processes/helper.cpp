@@ -24,8 +24,9 @@ int save(int argc, char** argv)
     QFile source(QFile::decodeName(argv[4]));
     if (!source.open(QIODevice::ReadOnly)) return 2;
     const QByteArray bytes = source.readAll();
-    const bp::TemporaryFile way = argc > 5 && std::strcmp(argv[5], "named") == 0 ? bp::TemporaryFile::Named
-                                                                                   : bp::TemporaryFile::UnnamedWherePossible;
+    const bp::TemporaryFile way = argc > 5 && std::strcmp(argv[5], "named") == 0
+                                      ? bp::TemporaryFile::Named
+                                      : bp::TemporaryFile::UnnamedWherePossible;
     std::printf("ready\n");
     std::fflush(stdout);
     long failed = 0;

@@ -41,6 +41,7 @@ public:
     void playSound(const QString&) override { ++monthEnds; }
     bool antivirusScanShowing() const override { return false; }
     bool softwareScreenOpen() const override { return false; }
+    bool virusAttackCanShow() const override { return true; }
 
     long attacks = 0, antivirusLost = 0, depressions = 0, monthEnds = 0;
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 if ! command -v clang-format >/dev/null; then
-    echo "clang-format is missing: sudo apt-get install clang-format" >&2
+    echo "clang-format is missing: apt-get install clang-format (as root)" >&2
     exit 1
 fi
 cd "$here"

@@ -1,4 +1,5 @@
 #include "core/arith.h"
+#include "core/month_end.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,11 @@ TEST(Arithmetic, RoundsHalvesToTheEvenNeighbour)
 
 TEST(Arithmetic, ExpensesAreOneTwentiethOfTheCash)
 {
-    EXPECT_EQ(expensesOf(250), 12);
-    EXPECT_EQ(expensesOf(270), 14);
-    EXPECT_EQ(expensesOf(-50), -2);
-    EXPECT_EQ(expensesOf(-30), -2);
-    EXPECT_EQ(expensesOf(0), 0);
+    EXPECT_EQ(monthlyExpenses(250), 12);
+    EXPECT_EQ(monthlyExpenses(270), 14);
+    EXPECT_EQ(monthlyExpenses(-50), -2);
+    EXPECT_EQ(monthlyExpenses(-30), -2);
+    EXPECT_EQ(monthlyExpenses(0), 0);
 }
 
 TEST(Arithmetic, WrapsLikeA32BitMachine)

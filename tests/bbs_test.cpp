@@ -484,7 +484,7 @@ TEST_F(Bbs, TransfersMoveMegabytesByTheModemAndAtLeastOne)
         SCOPED_TRACE(c.modem.toStdString() + (c.upload ? " up" : " down"));
         equip(c.modem);
         s.Soft = 500;  // plenty: no upload is cut, no download earns points
-        const Integer soft = s.Soft, uploaded = s.Uploaded, downloaded = s.Downloaded;
+        const Integer soft = s.Soft, uploaded = s.Uploaded;
         call([&] {
             t.random.asked.clear();
             t.random.queue(10);  // the transfer's pace
@@ -507,11 +507,15 @@ TEST_F(Bbs, TransfersMoveMegabytesByTheModemAndAtLeastOne)
         });
         EXPECT_EQ(s.Uploaded - uploaded, c.upload ? c.amount : 0);
         EXPECT_EQ(s.Soft - soft, c.upload ? 0 : c.amount);  // an upload keeps the software
-        EXPECT_EQ(s.Downloaded - downloaded, c.upload ? 0 : c.amount);
+        if (!c.upload) {
+            EXPECT_EQ(s.Downloaded, s.Soft);
+        }
     }
 }
 
-TEST_F(Bbs, ADownloadAddsItsMegabytesToWhatWasTaken)
+// "Забрали" is the software collected in all once the download is in, not
+// the megabytes taken from the board over the calls.
+TEST_F(Bbs, ADownloadShowsTheSoftwareCollectedInAll)
 {
     equip();
     s.Soft = 50;
@@ -525,10 +529,10 @@ TEST_F(Bbs, ADownloadAddsItsMegabytesToWhatWasTaken)
         EXPECT_EQ(f.BBSTransferInterval, 40);
         t.advance(kTransfer);
         EXPECT_EQ(f.BBSTransferMode, 0);
-        EXPECT_EQ(f.Label10->Caption(), QStringLiteral("Забрали: 8Mb"));
+        EXPECT_EQ(f.Label10->Caption(), QStringLiteral("Забрали: 53Mb"));
     });
     EXPECT_EQ(s.Soft, 53);
-    EXPECT_EQ(s.Downloaded, 8);
+    EXPECT_EQ(s.Downloaded, 53);
     EXPECT_EQ(t.form1.Lab_Soft->Caption(), QStringLiteral("53Mb"));
     EXPECT_EQ(s.Bonus, 2);
     // From 120 megabytes on a download earns nothing.
@@ -541,7 +545,7 @@ TEST_F(Bbs, ADownloadAddsItsMegabytesToWhatWasTaken)
         EXPECT_EQ(drawsSince(), (std::vector<std::int32_t>{40, 4, 4}));
     });
     EXPECT_EQ(s.Soft, 121);
-    EXPECT_EQ(s.Downloaded, 11);
+    EXPECT_EQ(s.Downloaded, 121);
     EXPECT_EQ(s.Bonus, 2);
 }
 
@@ -652,7 +656,7 @@ TEST_F(Bbs, OneTransferAtATimeOneOfEachPerCallAndNoHangingUpMeanwhile)
             EXPECT_FALSE(f.Button4->isEnabled());
         }
         t.advance(kTransfer);
-        EXPECT_EQ(s.Downloaded, 3);  // 36600: Random(4) answered 3
+        EXPECT_EQ(s.Downloaded, 13);  // 36600: Random(4) answered 3, on top of 10
         EXPECT_TRUE(f.Button4->isEnabled());
         EXPECT_FALSE(f.Button7->isEnabled());
         f.Button6->click();

@@ -46,6 +46,7 @@ public:
     // --- Answers a test sets ----------------------------------------------
     bool scanShowing = false;                                       // the antivirus-scan panel of the software screen
     bool softwareOpen = false;                                      // the software-installation screen
+    bool attackCanShow = true;                                      // the virus-attack screen is not open already
     QString secondLine = QStringLiteral("Вас повысили в статусе");  // promotion Label2
 
     // --- What a test does inside a dialog (run while it is "open") ---------
@@ -139,6 +140,7 @@ public:
 
     bool antivirusScanShowing() const override { return scanShowing; }
     bool softwareScreenOpen() const override { return softwareOpen; }
+    bool virusAttackCanShow() const override { return attackCanShow; }
 
 private:
     void set(QString& label, const QString& name, const QString& text)

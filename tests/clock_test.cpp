@@ -476,6 +476,7 @@ TEST_F(GameClock, VirusAttackConditions)
         bool scanShowing;
         QString* missingPart;  // a part of the computer not bought yet
         bool attack;
+        bool canShow = true;  // the attack screen is not open already
     };
     const Case cases[] = {
         {"all met", 50, 0, status::User, false, nullptr, true},
@@ -488,6 +489,8 @@ TEST_F(GameClock, VirusAttackConditions)
         {"no processor", 50, 0, status::User, false, &s.Computer, false},
         {"no memory", 50, 0, status::User, false, &s.Memory, false},
         {"no disk", 50, 0, status::User, false, &s.HDD, false},
+        // Its earlier showing has not ended yet: no flag for an attack nobody sees.
+        {"the screen still open", 50, 0, status::User, false, nullptr, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -497,6 +500,7 @@ TEST_F(GameClock, VirusAttackConditions)
         s.Status = c.status;
         s.Bonus = 0;
         host.scanShowing = c.scanShowing;
+        host.attackCanShow = c.canShow;
         Flag activeInDialog = 0;
         host.onVirusAttack = [&] { activeInDialog = s.VirusActive; };
         host.log.clear();

@@ -97,8 +97,10 @@ TEST_F(Risk, WithEveryFirstLevelTaskDoneAndNoProfessionalPhaseNothingIsTaken)
 
 // ---------------------------------------------------------------- a dialog over the hub
 
-// A clock dialog that opens and closes over a sub-view rebuilds the main view
-// under it (the sub-view panel stays); "Вернуться" then still tidies up.
+// A clock dialog that opens and closes over a sub-view rebuilds the main view.
+// The board, the exchange and the program list close with it as "Назад"
+// closes them: no offer stays on show that "Купить" cannot buy, and
+// "Вернуться" is never left under a panel.
 TEST_F(Hub, ADialogOverASubViewRebuildsTheMainViewUnderIt)
 {
     s.HackBonus = 55;
@@ -114,18 +116,25 @@ TEST_F(Hub, ADialogOverASubViewRebuildsTheMainViewUnderIt)
         EXPECT_EQ(f.Button1->text(), kLeave);
         EXPECT_EQ(f.Lab_Status->Caption(), QStringLiteral("Офигенный"));
 
-        t.random.queue(0);
-        f.Button3->click();
-        t.expectModalClosed(QStringLiteral("Form2"));
-        t.game.platform.runModal(*t.game.screen(2));
-        EXPECT_FALSE(f.Panel4->isHidden()) << "the rebuild hid the exchange";
-        EXPECT_EQ(f.Button1->text(), kLeave);
+        for (QPushButton* section : {f.Button3, f.Button8}) {
+            SCOPED_TRACE(section->text().toStdString());
+            if (section == f.Button3) t.random.queue(0);  // the offer drawn
+            section->click();
+            ASSERT_TRUE(!f.Panel4->isHidden() || !f.Panel5->isHidden());
+            t.expectModalClosed(QStringLiteral("Form2"));
+            t.game.platform.runModal(*t.game.screen(2));
+            EXPECT_TRUE(f.Panel4->isHidden());
+            EXPECT_TRUE(f.Panel5->isHidden());
+            EXPECT_TRUE(f.Panel3->isHidden());
+            EXPECT_FALSE(f.Timer2->Enabled());
+            EXPECT_EQ(h.ExchangeOffer, 0);
+            EXPECT_EQ(f.Label1->Caption(), QString());
+            EXPECT_EQ(f.Button1->text(), kLeave);
+            EXPECT_EQ(f.childAt(f.Button1->geometry().center()), f.Button1) << "nothing lies over it";
+        }
         f.Button1->click();
         EXPECT_FALSE(f.isVisible());
-        EXPECT_TRUE(f.Panel4->isHidden());
         EXPECT_FALSE(f.Timer1->Enabled());
-        EXPECT_FALSE(f.Timer2->Enabled());
-        EXPECT_EQ(h.ExchangeOffer, 0);
     });
 }
 

@@ -69,6 +69,7 @@ void PrintTo(const Ladder& ladder, std::ostream* out)
     *out << ladder.name;
 }
 
+// An independent oracle: the six ladders as the rules give them, copied by hand.
 const Ladder kLadders[] = {
     {"processor",
      HardwarePart::Computer,
@@ -215,8 +216,8 @@ TEST_P(ShopLadder, ClimbsToItsTop)
     GameState& s = t.state;
     QPushButton* button = shop.*ladder.button;
     Label* mainLabel = t.form1.*ladder.label;
-    // The processor every other ladder climbs on: the one that allows all memory.
-    if (ladder.part != HardwarePart::Computer) s.Computer = cpu::Xeon450;
+    // The processor every other ladder climbs on: the top, which allows all memory.
+    if (ladder.part != HardwarePart::Computer) s.Computer = hardwareLadder(HardwarePart::Computer).top();
 
     for (const Rung& r : ladder.rungs) {
         SCOPED_TRACE(r.to);

@@ -24,14 +24,15 @@ TEST(LongPlay, APlayerWhoPressesAnythingNeverBreaksTheRules)
         // starts the next one, until enough game hours have passed.
         int hours = 0, copies = 0, gamesLost = 0;
         long long steps = 0;
+        SaveShelf shelf;  // saves outlive the copy that wrote them
         std::map<QString, long long> shown;
         while (hours < 3000) {
             TestGame t;
             GameWatch watch(t);
             t.random.fallback = [&](std::int32_t n) { return game.next(n); };
             t.enterName(QStringLiteral("Игрок"));
-            RandomPlayer monkey(t, player,
-                                QDir::current().filePath(QStringLiteral("long_play_fault_%1.sav").arg(seed)));
+            RandomPlayer monkey(t, player, QDir::current().filePath(QStringLiteral("long_play_fault_%1.sav").arg(seed)),
+                                &shelf);
             monkey.play(3000 - hours, 1'000'000);
             hours += t.state.HoursPlayed;
             ++copies;

@@ -1,4 +1,5 @@
 #include "screens/main_window.h"
+#include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "screens/budget.h"
 #include "screens/promotion.h"
@@ -100,30 +101,34 @@ TEST_F(MainWindow, EnterStartsTheGameOnlyDuringTheNameEntry)
 
 TEST_F(MainWindow, LongestValuesFitTheirBoxes)
 {
-    // The longest text each value label can show stays inside its box's
-    // border, with the fonts the player gets.
+    // Every text each value label can show stays inside its box's border,
+    // with the fonts the player gets.
     startGame();
     struct Case {
         Label* label;
         QString text;
     };
-    const Case cases[] = {
-        {f.Lab_Computer, QStringLiteral("PentiumII 333 Celeron")},
-        {f.Lab_Computer, QStringLiteral("PentiumII 450 XEON")},
-        {f.Lab_Memory, QStringLiteral("1024Mb")},
-        {f.Lab_HDD, QStringLiteral("SCSI 2x9.1Gb")},
-        {f.Lab_Modem, QStringLiteral("2.048Mbps")},
-        {f.Lab_CD_ROM, QStringLiteral("SCIS 40xSpeed + CD-RW")},
-        {f.Lab_SB, QStringLiteral("SB AWE64 Gold")},
-        {f.Lab_Systema, QStringLiteral("OS/2 4.0")},
-        {f.Lab_Anti_Virus, QStringLiteral("30.12.1998")},
-        {f.Lab_Language, QStringLiteral("Delphi 4.0")},
-        {f.Lab_Soft, QStringLiteral("99999Mb")},
-        {f.Lab_Work, QStringLiteral("Web-Дизайнер / 50$ в день")},
-        {f.Lab_Work, QStringLiteral("Безработный  /0$ в день")},
-        {f.Lab_Money, QStringLiteral("-2147483648$")},
-        {f.Lab_Status, QStringLiteral("Программист")},
-    };
+    std::vector<Case> cases;
+    // The ladders' texts, from their tables.
+    Label* const hardwareLabels[] = {f.Lab_Computer, f.Lab_Memory, f.Lab_HDD, f.Lab_Modem, f.Lab_CD_ROM, f.Lab_SB};
+    for (HardwarePart part : kHardwareParts)
+        for (const HardwareRung& rung : hardwareLadder(part).rungs)
+            cases.push_back({hardwareLabels[static_cast<int>(part)], rung.to});
+    for (const QString& system : {os::Win95, os::Win98, os::WinNT, os::Os2Warp})
+        cases.push_back({f.Lab_Systema, systemaShort(system)});
+    for (const QString& tool : {tool::Pascal, tool::Assembler, tool::VisualBasic, tool::Delphi})
+        cases.push_back({f.Lab_Language, languageShort(tool)});
+    for (const QString& status :
+         {status::Newbie, status::User, status::Programmer, status::Sysadmin, status::Hacker, status::FbiAgent})
+        cases.push_back({f.Lab_Status, status});
+    // The widest of the open-ended values, by hand: a date, a collection, the
+    // job captions of the jobs screen and of a load, the lowest cash.
+    for (const Case& c :
+         {Case{f.Lab_Anti_Virus, QStringLiteral("30.12.1998")}, Case{f.Lab_Soft, QStringLiteral("99999Mb")},
+          Case{f.Lab_Work, QStringLiteral("Web-Дизайнер / 50$ в день")},
+          Case{f.Lab_Work, QStringLiteral("Безработный  /0$ в день")},
+          Case{f.Lab_Money, QStringLiteral("-2147483648$")}})
+        cases.push_back(c);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         c.label->setCaption(c.text);

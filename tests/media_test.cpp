@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -510,22 +511,73 @@ TEST(SdlMedia, WithoutADeviceTheGameRunsSilentAndSaysSoOnce)
     std::optional<ScopedEnv> driver(std::in_place, "SDL_AUDIODRIVER", "no_such_audio_driver");
     testing::internal::CaptureStderr();
     auto media = openAudio();
+    media->playSound(QStringLiteral("click.wav"));
+    media->playTune(QStringLiteral("Music.mid"));
     const std::string said = testing::internal::GetCapturedStderr();
 
-    ASSERT_NE(dynamic_cast<SilentMedia*>(media.get()), nullptr);
+    auto* sdl = dynamic_cast<SdlMedia*>(media.get());
+    ASSERT_NE(sdl, nullptr);
+    EXPECT_FALSE(sdl->deviceOpen());
+    EXPECT_TRUE(sdl->deviceMissing());
     EXPECT_FALSE(said.empty());
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(said.back(), '\n');
-    media->playSound(QStringLiteral("click.wav"));
-    media->playTune(QStringLiteral("Music.mid"));
     EXPECT_EQ(media->currentTune(), QStringLiteral("Music.mid"));
     media->stopTune();
     EXPECT_TRUE(media->currentTune().isEmpty());
 
     // The failed attempt leaves nothing behind: a working device opens afterwards.
+    media.reset();
     driver.reset();
     DiskAudio disk;
-    EXPECT_NE(dynamic_cast<SdlMedia*>(openAudio().get()), nullptr);
+    auto again = openAudio();
+    ASSERT_NE(dynamic_cast<SdlMedia*>(again.get()), nullptr);
+    EXPECT_TRUE(dynamic_cast<SdlMedia&>(*again).deviceOpen());
+}
+
+// The disk driver's file stands for the sound server: a link to a folder that
+// is not there is a device that cannot be opened, a link to /dev/full one that
+// is lost at its first write. The tune asked for meanwhile waits, and is
+// heard once the link leads to a real file.
+TEST(SdlMedia, ADeviceMissingAtTheStartOrLostIsSoughtAgainWhileATuneWantsIt)
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("device"));
+    const QString file = dir.filePath(QStringLiteral("later/out.raw"));
+    const auto pointTo = [&](const QString& target) {
+        // Replaced in one step, so that a reopening never finds no link at all.
+        const QString next = dir.filePath(QStringLiteral("next"));
+        ASSERT_TRUE(QFile::link(target, next));
+        ASSERT_EQ(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(link).constData()), 0);
+    };
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv device("SDL_DISKAUDIOFILE", QFile::encodeName(link));
+    ASSERT_TRUE(QFile::link(file, link));
+    const QString tune = dir.filePath(QStringLiteral("chord.mid"));
+    writeFile(tune, chordMidi(30.0));
+
+    testing::internal::CaptureStderr();
+    auto media = openAudio();
+    const std::string said = testing::internal::GetCapturedStderr();
+    auto* sdl = dynamic_cast<SdlMedia*>(media.get());
+    ASSERT_NE(sdl, nullptr);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(sdl->deviceMissing());
+    sdl->setIdleCloseMs(600000);
+    media->playTune(tune);
+    EXPECT_EQ(media->currentTune(), tune);
+
+    // A device that takes no sound: opened, lost, and sought again.
+    pointTo(QStringLiteral("/dev/full"));
+    bool opened = false;
+    ASSERT_TRUE(waitUntil([&] { return (opened = opened || sdl->deviceOpen()) && sdl->deviceMissing(); }));
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("later")));
+    pointTo(file);
+    ASSERT_TRUE(waitUntil([&] { return sdl->deviceOpen() && QFileInfo(file).size() > kBytesPerSecond; }));
+    EXPECT_EQ(media->currentTune(), tune);
+    const Level level = levelOf(readAll(file), 0, kBytesPerSecond);
+    EXPECT_GT(level.rms, 500) << "the tune is not heard on the device found again";
 }
 
 namespace {

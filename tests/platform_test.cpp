@@ -3,17 +3,24 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -255,6 +262,57 @@ TEST(QtModal, AClosedDialogKeepsNoPictureOfItselfAndIsDrawnWholeWhenShownAgain)
     p.runModal(d);
     EXPECT_EQ(onScreen.size(), d.size());
     EXPECT_EQ(onScreen, d.grab().toImage().convertToFormat(QImage::Format_RGB32)) << "not drawn whole and new";
+}
+
+// Qt's own file dialog used to open with its detail columns sized for short
+// English texts: a save's size, type and date were cut ("561…tes").
+TEST(QtFileDialog, EveryColumnShowsItsTextsWhole)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QString& name : {QStringLiteral("Битоплав первая игра.sav"), QStringLiteral("known_game.sav")}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(561, 'x'));
+    }
+    QtPlatform p;
+    QStringList cut;
+    bool seen = false;
+    QObject lookout;  // ends the looking with the test
+    QElapsedTimer waited;
+    waited.start();
+    std::function<void()> look = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        const bool read = view && view->isVisible() && view->model()->rowCount(view->rootIndex()) == 2;
+        if (!read && waited.elapsed() < 10000) {
+            QTimer::singleShot(20, &lookout, look);  // the folder is read in the background
+            return;
+        }
+        if (!read) {
+            if (dialog) dialog->reject();
+            return;
+        }
+        seen = true;
+        // The columns follow the rows just read; the width a column's texts need is
+        // public on the item view.
+        QCoreApplication::processEvents();
+        const QAbstractItemView* items = view;
+        for (int column = 0; column < view->header()->count(); ++column)
+            if (view->columnWidth(column) < items->sizeHintForColumn(column))
+                cut << QStringLiteral("%1: %2 < %3")
+                           .arg(view->model()->headerData(column, Qt::Horizontal).toString())
+                           .arg(view->columnWidth(column))
+                           .arg(items->sizeHintForColumn(column));
+        dialog->reject();
+    };
+    QTimer::singleShot(0, &lookout, look);
+    const QString chosen =
+        p.saveFileName(nullptr, {QStringLiteral("Сохранить игру"), QStringLiteral("Битоплав (*.sav)"),
+                                 QStringLiteral("bitoplav"), folder.path()});
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST(QtTexts, QtsOwnTextsAreRussian)

@@ -121,20 +121,20 @@ struct Bound {
     Integer high;
 };
 const Bound kBounds[] = {
-    {&SaveRecord::SearchTarget, 12, 0, 2},  {&SaveRecord::Day, 21, 1, 30},
-    {&SaveRecord::Month, 22, 1, 12},        {&SaveRecord::Hour, 24, 0, 23},
-    {&SaveRecord::ShopSpare, 50, 0, 0},     {&SaveRecord::BBSTransferMode, 55, 0, 2},
-    {&SaveRecord::ExchangeOffer, 64, 0, 6}, {&SaveRecord::HackSpare1, 65, 0, 0},
-    {&SaveRecord::ProOffer, 73, 0, 5},      {&SaveRecord::HackSpare2, 74, 0, 0},
-    {&SaveRecord::Task1, 75, 0, 2},         {&SaveRecord::Task2, 76, 0, 2},
-    {&SaveRecord::Task3, 77, 0, 2},         {&SaveRecord::Task4, 78, 0, 2},
-    {&SaveRecord::ProTask1, 79, 0, 2},      {&SaveRecord::ProTask2, 80, 0, 2},
-    {&SaveRecord::ProTask3, 81, 0, 2},      {&SaveRecord::ProTask4, 82, 0, 2},
-    {&SaveRecord::ProTask5, 83, 0, 2},      {&SaveRecord::SplashPhase, 84, 0, 3},
-    {&SaveRecord::ProDone1, 85, 0, 1},      {&SaveRecord::ProDone2, 86, 0, 1},
-    {&SaveRecord::ProDone3, 87, 0, 1},      {&SaveRecord::ProDone4, 88, 0, 1},
-    {&SaveRecord::ProDone5, 89, 0, 1},      {&SaveRecord::ProgCount, 92, 0, 7},
-    {&SaveRecord::ProgIndex, 93, 0, 7},     {&SaveRecord::HackStep, 95, 0, 5},
+    {&SaveRecord::SearchTarget, 12, 0, 2},    {&SaveRecord::Day, 21, 1, 30},
+    {&SaveRecord::Month, 22, 1, 12},          {&SaveRecord::Hour, 24, 0, 23},
+    {&SaveRecord::BBSTransferMode, 55, 0, 2}, {&SaveRecord::SearchDuration, 99, 3, 6},
+    {&SaveRecord::ExchangeOffer, 64, 0, 6},   {&SaveRecord::HackSpare1, 65, 0, 0},
+    {&SaveRecord::ProOffer, 73, 0, 5},        {&SaveRecord::HackSpare2, 74, 0, 0},
+    {&SaveRecord::Task1, 75, 0, 2},           {&SaveRecord::Task2, 76, 0, 2},
+    {&SaveRecord::Task3, 77, 0, 2},           {&SaveRecord::Task4, 78, 0, 2},
+    {&SaveRecord::ProTask1, 79, 0, 2},        {&SaveRecord::ProTask2, 80, 0, 2},
+    {&SaveRecord::ProTask3, 81, 0, 2},        {&SaveRecord::ProTask4, 82, 0, 2},
+    {&SaveRecord::ProTask5, 83, 0, 2},        {&SaveRecord::SplashPhase, 84, 0, 3},
+    {&SaveRecord::ProDone1, 85, 0, 1},        {&SaveRecord::ProDone2, 86, 0, 1},
+    {&SaveRecord::ProDone3, 87, 0, 1},        {&SaveRecord::ProDone4, 88, 0, 1},
+    {&SaveRecord::ProDone5, 89, 0, 1},        {&SaveRecord::ProgCount, 92, 0, 7},
+    {&SaveRecord::ProgIndex, 93, 0, 7},       {&SaveRecord::HackStep, 95, 0, 5},
 };
 
 TEST(CodePage, MatchesTheSystemsTableWhereverItHasALetter)
@@ -282,7 +282,44 @@ TEST(SaveCodec, ValuesAGameCanHoldLoadAndNoOthers)
             EXPECT_EQ(d.record.*ladder.field, value);
         }
     }
-    EXPECT_EQ(ladders[4].values.size(), 16) << "every processor from none to the top";
+    EXPECT_EQ(ladders[4].values.front(), kNone);
+    EXPECT_EQ(ladders[4].values.back(), hardwareLadder(HardwarePart::Computer).top()) << "every processor to the top";
+}
+
+// The screens' own variables as a game holds them: the shop's spare value is
+// whatever the last load read; no search has lasted 1 or 2 seconds (0 is a
+// save from before the first search was drawn); the virus is left to count
+// only while its attack is on.
+TEST(SaveCodec, ScreenVariablesAGameCanHold)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, QByteArray>> lines;
+        int refusedLine;  // 0: loads
+    };
+    const Case cases[] = {
+        {"a spare value of 7", {{50, "7"}}, 0},
+        {"a negative spare value", {{50, "-5"}}, 0},
+        {"no search drawn yet", {{99, "0"}}, 0},
+        {"a search of 1 second", {{99, "1"}}, 99},
+        {"a virus left during its attack", {{17, "TRUE"}, {59, "TRUE"}}, 0},
+        {"a virus left with no attack", {{17, "FALSE"}, {59, "TRUE"}}, 59},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = fileLines(encoded(knownRecord()));
+        for (const auto& [line, text] : c.lines) lines[line - 1] = text;
+        const SaveDecoding d = decodeSave(joined(lines));
+        if (c.refusedLine == 0) {
+            ASSERT_EQ(d.outcome, Outcome::Loaded) << d.reason.toStdString();
+            if (c.lines.front().first == 50) {
+                EXPECT_EQ(QByteArray::number(d.record.ShopSpare), c.lines.front().second);
+            }
+        } else {
+            EXPECT_EQ(d.outcome, Outcome::Damaged);
+            EXPECT_EQ(d.line, c.refusedLine) << d.reason.toStdString();
+        }
+    }
 }
 
 TEST(SaveCodec, CheckValuesGuardMoneyAndPoints)
@@ -373,6 +410,7 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithTheLineAndTheReason)
     // A text editor's "save as UTF-8": every Cyrillic letter becomes two other ones.
     QStringDecoder fromCp1251("windows-1251");
     const QByteArray reencodedToUtf8 = QString(fromCp1251.decode(good)).toUtf8();
+    const QByteArray reencodedAndEdited = QString(fromCp1251.decode(withLine(24, "99"))).toUtf8();
     QByteArray hugeLine = good;
     hugeLine.insert(hugeLine.indexOf("\r\n") + 2 + 3, QByteArray(10 * 1024 * 1024, 'x'));
 
@@ -413,7 +451,14 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithTheLineAndTheReason)
         {"month -3", withLine(22, "-3"), Outcome::Damaged, 22, "значение -3"},
         {"day 31", withLine(21, "31"), Outcome::Damaged, 21, "1..30"},
         {"a spare that is never set", withLine(65, "5"), Outcome::Damaged, 65, "значение 5, а бывает только 0"},
-        {"re-encoded to UTF-8", reencodedToUtf8, Outcome::Damaged, 27, "такого значения в игре нет: «"},
+        // Re-encoded by an editor, the file is still refused, but as what it is; a
+        // file that would not load even converted back, or a line typed in UTF-8
+        // into a file of the code page, names its line.
+        {"re-encoded to UTF-8", reencodedToUtf8, Outcome::Damaged, 0,
+         "похоже, файл перекодирован из Windows-1251 в UTF-8"},
+        {"re-encoded, with an hour of 99", reencodedAndEdited, Outcome::Damaged, 24, "значение 99 вне пределов"},
+        {"one line in UTF-8", withLine(27, QStringLiteral("Плохое").toUtf8()), Outcome::Damaged, 27,
+         "такого значения в игре нет: «"},
         {"a status with a blank", withLine(29, "\xD7\xE0\xE9\xED\xE8\xEA "), Outcome::Damaged, 29, "«Чайник »"},
         {"the status for the job", withLine(31, "\xD1\xE8\xF1\xE0\xE4\xEC\xE8\xED"), Outcome::Damaged, 31,
          "«Сисадмин»"},

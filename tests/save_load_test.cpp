@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
@@ -363,15 +364,16 @@ void randomiseEverything(TestGame& t, LcgRandom& rng)
     h.Key3Pressed = flag();
 
     Game& g = t.game;
+    g.form3->ShopSpare = any();  // no rule reads it: any number a load once read
     g.form15->SearchTicks = any();
-    g.form15->SearchDuration = any();
+    g.form15->SearchDuration = in(kShortestSearch, kLongestSearch);
     g.form7->BBSMidBonusDue = flag() == 1;
     g.form7->BBSHighBonusDue = flag() == 1;
     g.form7->BBSMessagesRead = any();
     g.form7->BBSTransferMode = in(0, 2);
     g.form7->BBSTransferInterval = any();
     g.form8->BudgetRemainder = any();
-    g.form9->VirusLeft = flag();
+    g.form9->VirusLeft = s.VirusActive == 1 ? flag() : 0;  // the virus is left only during its attack
     g.form9->VirusAnswered = flag();
     g.form14->SplashStep = any();
     g.form14->SplashPhase = in(0, 3);
@@ -394,7 +396,8 @@ TEST_F(SaveLoad, EveryFieldOfARandomGameComesBackIntoAFreshProgram)
         ASSERT_TRUE(t.platform.messageBoxesShown.isEmpty()) << lastError().toStdString();
         GameState expected = t.state;
         const HackerState expectedHacker = t.game.hacker;
-        const ScreenValues expectedScreens = screenValues(t.game);
+        ScreenValues expectedScreens = screenValues(t.game);
+        expectedScreens.VirusLeft = 0;
         const SaveRecord asSaved = form16().gather();
 
         game.reset();
@@ -404,8 +407,10 @@ TEST_F(SaveLoad, EveryFieldOfARandomGameComesBackIntoAFreshProgram)
         load(file);
         ASSERT_TRUE(t.platform.messageBoxesShown.isEmpty()) << lastError().toStdString();
 
-        // What a load resets, and what the file does not hold.
+        // What a load resets, and what the file does not hold. The loaded game
+        // has no attack on the screen, nor one ending unseen.
         expected.EmocTimer = 0;
+        expected.VirusActive = 0;
         expected.MessageShown = 1;
         expected.MessageTime = expected.HoursPlayed;
         expected.IntroTicks = t.state.IntroTicks;
@@ -590,6 +595,11 @@ TEST_F(SaveLoad, DamagedOrUnreadableFilesAreRefusedNamingWhy)
          path("huge.sav"),
          good + QByteArray(2 << 20, 'x'),
          {"huge.sav: файл больше 1 Мб, это не запись игры."}},
+        {"re-encoded to UTF-8 by an editor",
+         path("utf8.sav"),
+         QString(QStringDecoder("windows-1251").decode(good)).toUtf8(),
+         {"utf8.sav: похоже, файл перекодирован из Windows-1251 в UTF-8 (так его мог сохранить текстовый "
+          "редактор), а игра читает записи только в Windows-1251."}},
         {"no such file", path("missing.sav"), QByteArray(), {"missing.sav"}},
         {"a folder", dir.path(), QByteArray(), {"это папка"}},
     };
@@ -612,8 +622,8 @@ TEST_F(SaveLoad, DamagedOrUnreadableFilesAreRefusedNamingWhy)
 
 TEST_F(SaveLoad, ACancelledLoadStillRestoresTheScreens)
 {
-    s().Computer = cpu::Xeon450;
-    s().CD_ROM = cdrom::Scsi40x;
+    s().Computer = hardwareLadder(HardwarePart::Computer).top();
+    s().CD_ROM = cdrom::Scsi40x;  // a step below its top
     s().EmocTimer = 9;
     for (HardwarePart part : kHardwareParts) t.game.form3->purchaseButton(part)->setEnabled(false);
     t.media.clear();
@@ -758,44 +768,37 @@ TEST_F(SaveLoad, TheRestoreFollowsTheLoadedValues)
     EXPECT_EQ(t.game.form7->Label11->Caption(), QStringLiteral("Ваш статус: Высокий"));
 }
 
+// After every load the dialog wears the face of the game loaded, never one an
+// earlier load left: only a "Хакер" with 200 points is past his final screen.
 TEST_F(SaveLoad, ThePromotionDialogTakesTheFaceOfTheLoadedGame)
 {
     TForm17& p = *t.game.form17;
     struct Case {
         QString status;
         Integer bonus;
-        const char* caption;  // empty: the dialog is not touched
-        const char* label2;
+        bool won;
     };
     const Case cases[] = {
-        {status::Hacker, 250, "Вы прошли игру !", "Вы достигли секретного"},
-        {status::User, 50, "Повышение статуса", "Вас повысили в статусе"},
-        {status::Hacker, 250, "Вы прошли игру !", "Вы достигли секретного"},
-        {status::Hacker, 120, "", ""},
-        {status::FbiAgent, 300, "", ""},
+        {status::Hacker, 250, true},      {status::User, 50, false},      {status::Hacker, 250, true},
+        {status::Hacker, 120, false},     {status::FbiAgent, 300, false}, {status::Hacker, 200, true},
+        {status::Programmer, 210, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status.toStdString() + std::to_string(c.bonus));
-        const QString captionBefore = p.Caption(), label2Before = p.Label2->Caption();
         s().Status = c.status;
         s().Bonus = c.bonus;
         load(QString());
-        if (*c.caption == '\0') {
-            EXPECT_EQ(p.Caption(), captionBefore);
-            EXPECT_EQ(p.Label2->Caption(), label2Before);
-            continue;
-        }
-        EXPECT_EQ(p.Caption(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(p.Label2->Caption(), QString::fromUtf8(c.label2));
-        const bool won = c.bonus > 199;
+        EXPECT_EQ(p.Caption(), c.won ? QStringLiteral("Вы прошли игру !") : QStringLiteral("Повышение статуса"));
+        EXPECT_EQ(p.Label2->Caption(),
+                  c.won ? QStringLiteral("Вы достигли секретного") : QStringLiteral("Вас повысили в статусе"));
         EXPECT_EQ(p.Label3->Caption(),
-                  won ? QStringLiteral("статуса спец хакера и вас") : QStringLiteral("Теперь вы -"));
+                  c.won ? QStringLiteral("статуса спец хакера и вас") : QStringLiteral("Теперь вы -"));
         EXPECT_EQ(p.Label5->Caption(),
-                  won ? QStringLiteral("пригласили на работу в ФБР !") : QStringLiteral("Так держать !"));
-        EXPECT_EQ(p.Label4->isHidden(), won);
-        EXPECT_EQ(p.Button2->isHidden(), !won);
-        EXPECT_EQ(p.Button1->x(), won ? 54 : 86);
-        if (won) {
+                  c.won ? QStringLiteral("пригласили на работу в ФБР !") : QStringLiteral("Так держать !"));
+        EXPECT_EQ(p.Label4->isHidden(), c.won);
+        EXPECT_EQ(p.Button2->isHidden(), !c.won);
+        EXPECT_EQ(p.Button1->x(), c.won ? 54 : 86);
+        if (c.won) {
             EXPECT_EQ(p.Button2->x(), 150);
         }
         EXPECT_EQ(p.Panel1->width(), 267);
@@ -806,6 +809,20 @@ TEST_F(SaveLoad, ThePromotionDialogTakesTheFaceOfTheLoadedGame)
     load(QString());
     t.advanceHours(3);
     EXPECT_EQ(s().Status, status::Hacker);
+    // Then, in the same run, a "Хакер" short of 200 points: reaching them
+    // brings the final screen, once.
+    s().Bonus = 120;
+    load(QString());
+    s().Bonus = 200;
+    int finals = 0;
+    t.platform.onEveryModal(QStringLiteral("Form17"), [&](QDialog& d) {
+        ++finals;
+        EXPECT_EQ(static_cast<DialogBase&>(d).Caption(), QStringLiteral("Вы прошли игру !"));
+        closeDialog(d);
+    });
+    t.advanceHours(3);
+    EXPECT_EQ(finals, 1);
+    EXPECT_EQ(s().Status, status::FbiAgent);
 }
 
 TEST_F(SaveLoad, ANameTheFileCannotHoldIsRefusedAndTheOldFileKept)
@@ -849,7 +866,7 @@ TEST_F(SaveLoad, AFailedSaveNamesTheFailureAndLeavesTheOldFileIntact)
     std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_TRUE(lastError().contains(QStringLiteral("keep.sav"))) << lastError().toStdString();
     EXPECT_EQ(readAll(path(QStringLiteral("keep.sav"))), old) << "the old save survives";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.sav")})
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.sav")})
         << "no temporary file left";
     EXPECT_EQ(t.form1.Lab_Mes1->Caption(), notice);
     EXPECT_TRUE(t.form1.Timer1->Enabled());
@@ -914,12 +931,35 @@ TEST_F(SaveLoad, CommonFailuresOfASaveAreToldInRussian)
             saveFails(path(QStringLiteral("full/game.sav")), "на диске не хватает места");
         }
     }
-    {
-        // A load's failures in their own words too.
+    const auto loadFails = [&](const QString& file, const char* words) {
         t.platform.messageBoxesShown.clear();
         t.platform.answerMessageBox(MessageResult::Ok);
-        load(path(QStringLiteral("missing.sav")));
-        EXPECT_TRUE(lastError().endsWith(QStringLiteral(": такого файла нет"))) << lastError().toStdString();
+        load(file);
+        EXPECT_EQ(lastError(), QStringLiteral("Игра не загружена из файла %1: %2")
+                                   .arg(QDir::toNativeSeparators(file), QString::fromUtf8(words)));
+    };
+    loadFails(path(QStringLiteral("missing.sav")), "такого файла нет");
+
+    // Names the system refuses, and links that lead round in a circle, both ways.
+    QString deep = dir.path();
+    while (QFile::encodeName(deep).size() <= 4096) deep += QStringLiteral("/folder");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("circle.sav")), path(QStringLiteral("circle.sav"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("ring")), path(QStringLiteral("ring"))));
+    struct Refused {
+        QString file;
+        const char* words;
+    };
+    const Refused refused[] = {
+        {path(QString(252, QLatin1Char('n')) + QStringLiteral(".sav")),  // a name of 256 bytes
+         "слишком длинное имя файла или путь к нему"},
+        {deep + QStringLiteral("/game.sav"), "слишком длинное имя файла или путь к нему"},
+        {path(QStringLiteral("circle.sav")), "ссылки в пути к файлу ведут по кругу или их слишком много"},
+        {path(QStringLiteral("ring/game.sav")), "ссылки в пути к файлу ведут по кругу или их слишком много"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.file.left(80).toStdString());
+        saveFails(r.file, r.words);
+        loadFails(r.file, r.words);
     }
 
     // The error numbers behind them; the rare ones keep the system's text.
@@ -939,6 +979,8 @@ TEST_F(SaveLoad, CommonFailuresOfASaveAreToldInRussian)
         {ENOENT, FileAccess::Read, "такого файла нет"},
         {ENOTDIR, FileAccess::Write, "в пути к файлу вместо папки стоит файл"},
         {EISDIR, FileAccess::Read, "это папка, а не файл"},
+        {ENAMETOOLONG, FileAccess::Read, "слишком длинное имя файла или путь к нему"},
+        {ELOOP, FileAccess::Write, "ссылки в пути к файлу ведут по кругу или их слишком много"},
         {EIO, FileAccess::Write, ""},
         {0, FileAccess::Write, ""},
     };

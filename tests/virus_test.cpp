@@ -385,6 +385,26 @@ TEST_F(Virus, ItsCloseRestartsTheClockUnlessTheGameIsOver)
     EXPECT_FALSE(t.form1.Timer1->Enabled());
 }
 
+// Closed by the player after a choice, the attack ends unseen a few ticks
+// later: if the player has asked to quit meanwhile, the clock stays stopped
+// under the question, and "Нет" starts it again.
+TEST_F(Virus, EndingUnseenItLeavesTheClockToTheExitQuestion)
+{
+    attack([&] {
+        t.random.queue(0);
+        f.Button1->click();
+        closeThroughWindowSystem(f);
+    });
+    ASSERT_EQ(s.VirusActive, 1);
+    t.form1.Panel15Click();
+    ASSERT_TRUE(t.form1.exitAsked());
+    waitForSelfClose();
+    EXPECT_EQ(s.VirusActive, 0);
+    EXPECT_FALSE(t.form1.Timer1->Enabled());
+    t.form1.Button3->click();
+    EXPECT_TRUE(t.form1.Timer1->Enabled());
+}
+
 TEST_F(Virus, ItsCloseUnderTheMonthlyBudgetLeavesTheClockToTheBudget)
 {
     // The clock's month end opens the budget over the attack; the attack

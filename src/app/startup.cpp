@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/platform_choice.h"
 #include "media/late_media.h"
 #include "media/sdl_media.h"
 #include "platform/qt_platform.h"
@@ -115,6 +116,7 @@ void preparePlatform()
     // free (half a megabyte in all), and none of them allocates often
     // enough for one heap to slow another down.
     mallopt(M_ARENA_MAX, 1);
+    choosePlatform();
     // On X11, Qt hands each repaint to the server in shared memory and then
     // waits for the server's note that it is done: two more wake-ups of the
     // program for every tick of the clock. The few changed pixels of a tick

@@ -40,10 +40,4 @@ inline std::int32_t roundHalfEven(double v)
     return static_cast<std::int32_t>(r);
 }
 
-// money / 20 in floating point, rounded half to even: the month's expenses.
-inline std::int32_t expensesOf(std::int32_t money)
-{
-    return roundHalfEven(static_cast<double>(money) / 20.0);
-}
-
 }  // namespace bp

@@ -2,6 +2,7 @@
 
 #include "core/arith.h"
 #include "core/ladders.h"
+#include "core/month_end.h"
 #include "core/random.h"
 
 namespace bp {
@@ -73,7 +74,7 @@ void runPromotions(GameState& s, ClockHost& host)
     if ((s.Bonus > 120 || s.HackBonus > 199) && !statusIsOneOf(s.Status, {&Hacker, &FbiAgent}) && s.Systema == kOs2Warp)
         promote(s, host, Hacker, 500);
 
-    if (s.Bonus > 199 && s.Status == Hacker && !wonFaceShown(host)) {
+    if (earnedTheFinalScreen(s) && !wonFaceShown(host)) {
         host.runPromotionDialog();  // the final screen makes the player "Агент ФБР" itself
         host.showCaptionFromStatus();
     }
@@ -83,6 +84,8 @@ void maybeVirusAttack(GameState& s, ClockHost& host)
 {
     if (Random(150) != 50) return;
     if (s.VirusActive != 0 || s.Status == status::Hacker || host.antivirusScanShowing() || !hasComputer(s)) return;
+    // The flag says an attack is on the screen: never raised for one that cannot show.
+    if (!host.virusAttackCanShow()) return;
     s.VirusActive = 1;
     host.runVirusAttackDialog();
 }
@@ -124,11 +127,16 @@ void settleMonth(GameState& s, ClockHost& host)
     Integer wage = 0;
     if (autoBudgetWage(s.Work, wage)) s.BudgetWage = wage;
     s.BudgetMoney = s.Money;
-    s.Money = sub32(s.Money, add32(expensesOf(s.BudgetMoney), mul32(3, s.BudgetWage)));
+    s.Money = sub32(s.Money, add32(monthlyExpenses(s.BudgetMoney), monthlyTax(s.BudgetWage)));
     host.showMoney();
 }
 
 }  // namespace
+
+bool earnedTheFinalScreen(const GameState& s)
+{
+    return s.Bonus >= kFinalScreenPoints && s.Status == status::Hacker;
+}
 
 void promote(GameState& s, ClockHost& host, const QString& status, Integer virusOdds)
 {
@@ -224,7 +232,7 @@ void Timer1Timer(GameState& s, ClockHost& host)
     maybeVirusAttack(s, host);
 
     // Steps 10-11: bankruptcy ends the game, but the tick goes on.
-    if (s.Money < -100) host.TestBM();
+    if (isBankrupt(s.Money)) host.TestBM();
     if (s.Money == 0 && s.Emoc != mood::Awful) s.Emoc = mood::Bad;
 
     // Steps 12-14.

@@ -41,6 +41,8 @@ public:
     virtual void runPromotionDialog() = 0;
     virtual QString promotionSecondLine() const = 0;
     virtual void runVirusAttackDialog() = 0;
+    // The attack screen can be shown now: it is not open already.
+    virtual bool virusAttackCanShow() const = 0;
     virtual void runBudgetDialog() = 0;
 
     // The game is lost.
@@ -53,6 +55,18 @@ public:
     virtual bool antivirusScanShowing() const = 0;
     virtual bool softwareScreenOpen() const = 0;
 };
+
+// Cash below this loses the game (the clock's tick tests it).
+inline constexpr Integer kBankruptcyLimit = -100;
+inline bool isBankrupt(Integer money)
+{
+    return money < kBankruptcyLimit;
+}
+
+// A "Хакер" with 200 points has won: the promotion dialog becomes the final
+// screen and makes him "Агент ФБР" (the clock shows it, a load puts on its face).
+inline constexpr Integer kFinalScreenPoints = 200;
+bool earnedTheFinalScreen(const GameState& s);
 
 // One game hour (the main window's Timer1 handler, after it has set its interval).
 void Timer1Timer(GameState& s, ClockHost& host);

@@ -99,7 +99,7 @@ HardwareLadder memoryLadder()
             memory(ram::Mb256, ram::Mb512, 455, 1, "Вы купили 256Mb RAM", now, kDisables, {upgrade, "до 512Mb за 455$"},
                    ProcessorCondition::NotFirstPentium),
             memory(ram::Mb512, ram::Mb1024, 910, 1, "Вы купили 2x256Mb RAM", now, kDisables,
-                   {upgrade, "до 1024Mb за 910$"}, ProcessorCondition::Xeon),
+                   {upgrade, "до 1024Mb за 910$"}, ProcessorCondition::TopProcessor),
         }};
 }
 
@@ -200,7 +200,7 @@ bool meetsProcessorCondition(ProcessorCondition condition, const QString& comput
              {cpu::Pentium100, cpu::Pentium133, cpu::Pentium166, cpu::Pentium200MMX, cpu::Pentium233MMX})
             if (computer == early) return false;
         return true;
-    case ProcessorCondition::Xeon: return computer == cpu::Xeon450;
+    case ProcessorCondition::TopProcessor: return isTopModel(HardwarePart::Computer, computer);
     }
     return false;
 }

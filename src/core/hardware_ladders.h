@@ -87,7 +87,7 @@ enum class ButtonEffect { StaysEnabled, NewCaption, Disables };
 enum class ProcessorCondition {
     None,
     NotFirstPentium,  // none of the Pentium 100 .. Pentium 233MMX
-    Xeon,             // the PentiumII 450 XEON only
+    TopProcessor,     // the best the shop sells, the top of the processor ladder (PentiumII 450 XEON)
 };
 
 struct HardwareRung {

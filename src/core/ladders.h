@@ -69,6 +69,11 @@ inline const QString Delphi = QStringLiteral("Delphi 4.0");
 }  // namespace tool
 inline const QString kHackerAntivirus = QStringLiteral("Хакерский");
 
+// An offer search lasts Random(kSearchLengthDraw) seconds, raised to the shortest.
+inline constexpr Integer kSearchLengthDraw = 7;
+inline constexpr Integer kShortestSearch = 3;
+inline constexpr Integer kLongestSearch = kSearchLengthDraw - 1;
+
 // Daily pay the clock adds at midnight, and what a bad mood takes off again.
 struct DailyPay {
     Integer pay = 0;

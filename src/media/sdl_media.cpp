@@ -29,18 +29,20 @@ std::atomic<bool> g_open{false};
 // The sound libraries are opened when the sound is, not when the program
 // starts: loading them and the dozens of libraries they need takes longer
 // than drawing the first window.
-#define BP_SOUND_FUNCTIONS(X)    \
-    X(sdl, SDL_SetHint)          \
-    X(sdl, SDL_InitSubSystem)    \
-    X(sdl, SDL_QuitSubSystem)    \
-    X(sdl, SDL_GetError)         \
-    X(sdl, SDL_RWFromFile)       \
-    X(sdl, SDL_OpenAudioDevice)  \
-    X(sdl, SDL_PauseAudioDevice) \
-    X(sdl, SDL_CloseAudioDevice) \
-    X(sdl, SDL_LoadWAV_RW)       \
-    X(sdl, SDL_FreeWAV)          \
-    X(sdl, SDL_BuildAudioCVT)    \
+#define BP_SOUND_FUNCTIONS(X)        \
+    X(sdl, SDL_SetHint)              \
+    X(sdl, SDL_InitSubSystem)        \
+    X(sdl, SDL_QuitSubSystem)        \
+    X(sdl, SDL_GetError)             \
+    X(sdl, SDL_RWFromFile)           \
+    X(sdl, SDL_OpenAudioDevice)      \
+    X(sdl, SDL_PauseAudioDevice)     \
+    X(sdl, SDL_CloseAudioDevice)     \
+    X(sdl, SDL_GetAudioDeviceStatus) \
+    X(sdl, SDL_TLSCleanup)           \
+    X(sdl, SDL_LoadWAV_RW)           \
+    X(sdl, SDL_FreeWAV)              \
+    X(sdl, SDL_BuildAudioCVT)        \
     X(sdl, SDL_ConvertAudio)
 
 // FluidSynth and the libraries it needs are opened only for the first tune:
@@ -83,6 +85,21 @@ const SoundApi& api()
     return g_api;
 }
 
+// ALSA's own complaints (eight lines for a machine without a sound card) go
+// nowhere: the game says in one line of its own why it has no sound.
+extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...)
+{
+}
+
+void silenceAlsa()
+{
+    // The library SDL loads for its ALSA driver; kept loaded, so the setting stays.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&quietAlsa);
+}
+
 }  // namespace
 
 #define BP_SOUND_LOAD(library, name)                                            \
@@ -96,6 +113,7 @@ bool loadSoundLibraries()
         void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!sdl) return;
         BP_SOUND_FUNCTIONS(BP_SOUND_LOAD)
+        silenceAlsa();
         g_apiLoaded = true;
     });
     return g_apiLoaded;
@@ -158,24 +176,53 @@ fluid_synth_t* newSynth(int frequency, const QString& soundfont, fluid_settings_
     return synth;
 }
 
+// Opens SDL's default device for our callback, in the format asked for or,
+// with `exact` false, in a rate and channel count of the device's own.
+SDL_AudioDeviceID openSdlDevice(void* media, SDL_AudioCallback callback, int frequency, int channels, bool exact,
+                                SDL_AudioSpec* have)
+{
+    SDL_AudioSpec want{};
+    want.freq = frequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = Uint8(channels);
+    want.samples = Uint16(kDeviceFrames);
+    want.callback = callback;
+    want.userdata = media;
+    // SDL converts anything else to 16-bit samples for us.
+    return api().SDL_OpenAudioDevice(nullptr, 0, &want, have,
+                                     exact ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+}
+
 }  // namespace
 
 SdlMedia::SdlMedia()
     : context_(std::make_unique<QObject>()), idleTimer_(std::make_unique<QTimer>()),
-      releaseTimer_(std::make_unique<QTimer>())
+      releaseTimer_(std::make_unique<QTimer>()), watchTimer_(std::make_unique<QTimer>()),
+      retryTimer_(std::make_unique<QTimer>())
 {
     idleTimer_->setSingleShot(true);
     QObject::connect(idleTimer_.get(), &QTimer::timeout, context_.get(), [this] { closeIfIdle(); });
     releaseTimer_->setSingleShot(true);
     QObject::connect(releaseTimer_.get(), &QTimer::timeout, context_.get(), [this] { releaseLongSounds(); });
+    watchTimer_->setInterval(kWatchMs);
+    QObject::connect(watchTimer_.get(), &QTimer::timeout, context_.get(), [this] { watchDevice(); });
+    retryTimer_->setSingleShot(true);
+    QObject::connect(retryTimer_.get(), &QTimer::timeout, context_.get(), [this] {
+        if (missing_ && !tune_.isEmpty()) startReopening(0);
+    });
 }
 
 SdlMedia::~SdlMedia()
 {
     idleTimer_->stop();
     releaseTimer_->stop();
+    watchTimer_->stop();
+    retryTimer_->stop();
     waitForClose();
+    if (reopener_.joinable()) reopener_.join();
     if (loader_.joinable()) loader_.join();
+    // A device the reopener opened after all, its news still queued.
+    if (const std::uint32_t late = reopened_.exchange(0)) api().SDL_CloseAudioDevice(late);
     if (open_) {
         // Waits for the callback's last round: after it none of ours runs.
         api().SDL_CloseAudioDevice(device_);
@@ -186,7 +233,7 @@ SdlMedia::~SdlMedia()
         freeSynthLocked();
         voice_.release();
     }
-    api().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdlStarted_.exchange(false)) api().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open.store(false);
     // context_ goes last: its death drops end reports still queued for us.
 }
@@ -194,29 +241,106 @@ SdlMedia::~SdlMedia()
 bool SdlMedia::openDevice()
 {
     if (open_) return true;
+    if (missing_) {
+        // Sought on the worker; this sound is not waited for.
+        reopenSoon();
+        return false;
+    }
     waitForClose();
-    SDL_AudioSpec want{};
-    want.freq = kFrequency;
-    want.format = AUDIO_S16SYS;
-    want.channels = Uint8(kChannels);
-    want.samples = Uint16(kDeviceFrames);
-    want.callback = &SdlMedia::mixAudio;
-    want.userdata = this;
     SDL_AudioSpec have{};
-    // A device of another rate or channel count is used as it is; SDL converts
-    // anything else to 16-bit samples for us.
-    device_ = api().SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device_ == 0) return false;
+    // A device of another rate or channel count is used as it is.
+    const SDL_AudioDeviceID device =
+        openSdlDevice(this, &SdlMedia::mixAudio, kFrequency, kChannels, /*exact=*/false, &have);
+    if (device == 0) {
+        // Sought on the worker from the next retry on, while a tune wants it.
+        missing_ = true;
+        retryTimer_->start(retryMs_);
+        return false;
+    }
     if (have.freq != frequency_ || have.channels != channels_) {
         // Effects are kept converted to the device's format: another format needs them anew.
         effects_.clear();
     }
     frequency_ = have.freq;
     channels_ = have.channels;
-    open_ = true;
-    api().SDL_PauseAudioDevice(device_, 0);
+    startDevice(device);
     return true;
+}
+
+void SdlMedia::startDevice(std::uint32_t device)
+{
+    device_ = device;
+    open_ = true;
+    missing_ = false;
+    retryMs_ = kFirstRetryMs;
+    roundsSeen_ = rounds_.load();
+    quietChecks_ = 0;
+    watchTimer_->start();
+    api().SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlMedia::watchDevice()
+{
+    if (!open_) return;
+    // SDL marks a device it has lost as stopped (its PulseAudio driver); a
+    // driver that runs our callback from the server's own thread (PipeWire's)
+    // simply stops asking for sound.
+    const std::uint64_t rounds = rounds_.load();
+    quietChecks_ = rounds == roundsSeen_ ? quietChecks_ + 1 : 0;
+    roundsSeen_ = rounds;
+    if (quietChecks_ >= 2 || api().SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) deviceLost();
+}
+
+void SdlMedia::deviceLost()
+{
+    open_ = false;
+    missing_ = true;
+    watchTimer_->stop();
+    idleTimer_->stop();
+    retryTimer_->stop();
+    startReopening(std::exchange(device_, 0));
+}
+
+void SdlMedia::reopenSoon()
+{
+    if (!reopening_ && !retryTimer_->isActive()) startReopening(0);
+}
+
+void SdlMedia::startReopening(std::uint32_t lostDevice)
+{
+    if (reopening_) return;
+    reopening_ = true;
+    waitForClose();
+    if (reopener_.joinable()) reopener_.join();  // the last attempt, its news already taken
+    reopener_ = std::thread([this, lostDevice, frequency = frequency_, channels = channels_] {
+        // The lost device's stream ends with it (the synthesiser is ours and stays).
+        if (lostDevice) api().SDL_CloseAudioDevice(lostDevice);
+        // A fresh choice of driver: the server that is there now may not be the
+        // one the subsystem started with, or there was none at the start.
+        if (sdlStarted_.exchange(false)) api().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (api().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            sdlStarted_.store(true);
+            reopened_.store(openSdlDevice(this, &SdlMedia::mixAudio, frequency, channels, /*exact=*/true, nullptr));
+        }
+        api().SDL_TLSCleanup();  // SDL's error text for this thread, which it frees only for threads of its own
+        QMetaObject::invokeMethod(
+            context_.get(), [this] { reopeningDone(); }, Qt::QueuedConnection);
+    });
+}
+
+void SdlMedia::reopeningDone()
+{
+    reopening_ = false;
+    const std::uint32_t device = reopened_.exchange(0);
+    if (device == 0) {
+        // Sought again while a tune wants it (the retry timer also spaces the
+        // attempts that effects start).
+        retryTimer_->start(retryMs_);
+        retryMs_ = std::min(retryMs_ * 2, kLastRetryMs);
+        return;
+    }
+    startDevice(device);
+    if (tune_.isEmpty()) armIdleClose(idleCloseMs_);
 }
 
 void SdlMedia::closeDevice()
@@ -224,6 +348,7 @@ void SdlMedia::closeDevice()
     if (!open_) return;
     open_ = false;
     idleTimer_->stop();
+    watchTimer_->stop();
     if (loader_.joinable()) loader_.join();
     heldLong_.clear();  // the closing lets go of it
     // Closing waits for the audio thread's last round (tens of milliseconds):
@@ -368,7 +493,8 @@ void SdlMedia::playTune(const QString& file)
     if (!in.open(QIODevice::ReadOnly)) return;
     const QByteArray midi = in.readAll();
     const QString soundfont = soundfontFor(midi);
-    if (!midi.startsWith("MThd") || soundfont.isEmpty() || !openDevice()) return;
+    // Without a device the tune waits on the synthesiser for one to appear.
+    if (!midi.startsWith("MThd") || soundfont.isEmpty() || !(openDevice() || missing_)) return;
     const std::optional<double> seconds = midiFileSeconds(midi);
     const std::int64_t frames = seconds ? std::llround(*seconds * frequency_) : 0;
 
@@ -479,6 +605,7 @@ void SdlMedia::mixAudio(void* self, unsigned char* stream, int bytes)
 {
     // Audio thread: the tune first, then the effect on top.
     auto* media = static_cast<SdlMedia*>(self);
+    media->rounds_.fetch_add(1, std::memory_order_relaxed);
     std::memset(stream, 0, std::size_t(bytes));  // 16-bit silence
     std::lock_guard lock(media->lock_);
     auto* out = reinterpret_cast<std::int16_t*>(stream);
@@ -566,15 +693,18 @@ std::unique_ptr<Media> openAudio()
     }
     // Qt handles Ctrl+C and friends; SDL must not take them over.
     api().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (api().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        sayNoSound(api().SDL_GetError());
-        g_open.store(false);
-        return std::make_unique<SilentMedia>();
-    }
     std::unique_ptr<SdlMedia> media(new SdlMedia());
+    if (api().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        // No driver now (the one asked for has no server yet): sought when a tune wants it.
+        sayNoSound(api().SDL_GetError());
+        media->missing_ = true;
+        media->retryTimer_->start(media->retryMs_);
+        return media;
+    }
+    media->sdlStarted_.store(true);
     if (!media->openDevice()) {
         sayNoSound(api().SDL_GetError());
-        return std::make_unique<SilentMedia>();  // media's end quits the subsystem and frees the slot
+        return media;
     }
     // Opened now, so a missing device shows at start; closed again if nothing plays.
     media->armIdleClose(media->idleCloseMs_);

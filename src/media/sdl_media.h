@@ -10,6 +10,12 @@
 // played for a while the audio device is closed and the synthesiser let go,
 // so a quiet game does not wake up for the sound card. The next sound or tune
 // opens the device again.
+//
+// The device can go away under the game (the sound server restarts) or be
+// missing at the start (the server comes up later): while it is open it is
+// watched, and a lost or missing device is reopened on a worker thread, on a
+// fresh choice of SDL's driver, for as long as a tune wants it. The tune goes
+// on on the same synthesiser, and the interface never waits for the attempts.
 
 #include "media/effect_voice.h"
 #include "media/media.h"
@@ -17,6 +23,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,6 +52,12 @@ public:
     // click starts at once; a longer one (the intro's) is let go when it has
     // ended: it comes back rarely, and holds close to a megabyte.
     static constexpr std::uint32_t kKeptSoundBytes = 256 * 1024;
+    // How often an open device is checked; it counts as gone when SDL says so
+    // or when it has asked for no sound over two checks.
+    static constexpr int kWatchMs = 1000;
+    // The first retry after a failed reopening, doubled after each failure up to the last.
+    static constexpr int kFirstRetryMs = 500;
+    static constexpr int kLastRetryMs = 3000;
 
     // Use openAudio(); only one may exist at a time, SDL's audio is process-wide.
     SdlMedia(const SdlMedia&) = delete;
@@ -59,6 +72,8 @@ public:
     // Whether the audio device is open now, and how long it stays open with
     // nothing playing (tests shorten or lengthen it).
     bool deviceOpen() const { return open_; }
+    // The device failed or went away, and is being sought again.
+    bool deviceMissing() const { return missing_; }
     // The effects held converted now, by file name (tests).
     QStringList heldSounds() const;
     void setIdleCloseMs(int ms) { idleCloseMs_ = ms; }
@@ -71,6 +86,13 @@ private:
     bool openDevice();
     void closeDevice();
     void waitForClose();
+    void startDevice(std::uint32_t device);  // opened: plays and is watched
+    void watchDevice();
+    void deviceLost();
+    // A reopening on the worker, unless one runs or a retry is due (then that one serves).
+    void reopenSoon();
+    void startReopening(std::uint32_t lostDevice);
+    void reopeningDone();
     void armIdleClose(int afterMs);
     void closeIfIdle();
     static bool keeps(const Samples& effect);
@@ -92,9 +114,16 @@ private:
     std::unique_ptr<QObject> context_;
     std::unique_ptr<QTimer> idleTimer_;
     std::unique_ptr<QTimer> releaseTimer_;  // a long effect's end
+    std::unique_ptr<QTimer> watchTimer_;    // while the device is open
+    std::unique_ptr<QTimer> retryTimer_;    // while it is missing
+    int retryMs_ = kFirstRetryMs;
     int idleCloseMs_ = kIdleCloseMs;
     bool open_ = false;
+    bool missing_ = false;
+    bool reopening_ = false;
     std::uint32_t device_ = 0;
+    std::uint64_t roundsSeen_ = 0;  // the audio thread's rounds at the last check
+    int quietChecks_ = 0;           // checks in a row that found no new round
     int frequency_ = kFrequency;
     int channels_ = kChannels;
     QHash<QString, std::shared_ptr<const Samples>> effects_;  // the short ones, converted
@@ -105,6 +134,13 @@ private:
     std::uint64_t generation_ = 0;
     std::thread loader_;
     std::thread closer_;
+    // Closes a lost device, chooses SDL's driver anew and opens the device in
+    // the format the game already uses, so the synthesiser and the converted
+    // effects stay valid. While it runs, only it calls SDL's audio functions.
+    std::thread reopener_;
+    std::atomic<std::uint32_t> reopened_{0};  // what it opened, not yet taken
+    std::atomic<bool> sdlStarted_{false};     // SDL's audio subsystem is initialised
+    std::atomic<std::uint64_t> rounds_{0};    // the audio thread's rounds
 
     // Shared by the GUI, loader and audio threads, under lock_.
     std::mutex lock_;
@@ -141,7 +177,8 @@ std::vector<std::int16_t> renderTune(const QByteArray& midi, const QString& soun
                                      double tailSeconds);
 
 // Opens the audio device. With none to open, says so in one line on standard
-// error and returns a SilentMedia: the game never fails to start for lack of sound.
+// error and plays nothing until one appears (a SilentMedia without SDL2): the
+// game never fails to start for lack of sound.
 std::unique_ptr<Media> openAudio();
 
 }  // namespace bp

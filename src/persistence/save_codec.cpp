@@ -7,6 +7,7 @@
 #include "persistence/cp1251.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 #include <limits>
 
@@ -150,9 +151,10 @@ const std::array<SaveLine, kSaveLineCount> kLines = {{
 // refused: an hour of 24 would never wrap and stop the calendar for good, a
 // status off its ladder would shut every job. Fields whose rules set no bound
 // (money and points may go negative, counters and the year only grow) take
-// any number, and names take any text. The search length is left free too:
-// every search draws its own, and saves written before it was drawn at
-// start-up hold 0.
+// any number, and names take any text; so does the shop's spare value, kept
+// as the last load read it. A search lasts 3 to 6 seconds, and saves written
+// before the first one was drawn at start-up hold 0. The virus is left to its
+// own devices only during an attack.
 struct IntegerBound {
     Integer R::*field;
     Integer low;
@@ -163,7 +165,6 @@ const IntegerBound kIntegerBounds[] = {
     {&R::Day, 1, 30},
     {&R::Month, 1, 12},
     {&R::Hour, 0, 23},
-    {&R::ShopSpare, 0, 0},        // no rule changes it
     {&R::BBSTransferMode, 0, 2},  // none, upload, download
     {&R::SplashPhase, 0, 3},
     {&R::ExchangeOffer, 0, 6},
@@ -299,6 +300,13 @@ bool parseInteger(QByteArrayView line, Integer& value, QString& reason)
 // Why the value read into `line` cannot be a running game's; empty when it can.
 QString outOfRange(const SaveLine& line, const SaveRecord& r, QByteArrayView raw)
 {
+    if (line.integer == &R::SearchDuration) {
+        const Integer v = r.SearchDuration;
+        if (v == 0 || (v >= kShortestSearch && v <= kLongestSearch)) return QString();
+        return QStringLiteral("значение %1, а бывает 0 или %2..%3").arg(v).arg(kShortestSearch).arg(kLongestSearch);
+    }
+    if (line.flag == &R::VirusLeft && r.VirusLeft == 1 && r.VirusActive == 0)
+        return QStringLiteral("вирус оставлен, а атаки нет (строка 17)");
     if (line.integer) {
         for (const IntegerBound& b : kIntegerBounds) {
             if (b.field != line.integer) continue;
@@ -397,7 +405,10 @@ SaveEncoding encodeSave(const SaveRecord& input)
     return out;
 }
 
-SaveDecoding decodeSave(QByteArrayView bytes)
+namespace {
+
+// The file as the writer writes it, in Windows-1251.
+SaveDecoding decodeAsWritten(QByteArrayView bytes)
 {
     SaveDecoding out;
     const auto damaged = [&out](int line, const QString& reason) {
@@ -460,6 +471,47 @@ SaveDecoding decodeSave(QByteArrayView bytes)
         if (const QString reason = outOfRange(l, r, line); !reason.isEmpty()) return damaged(n, reason);
     }
     out.outcome = SaveDecoding::Outcome::Loaded;
+    return out;
+}
+
+// A text editor that "saves as UTF-8" turns each Cyrillic letter of a save
+// into two bytes, which read as two other letters: the file is refused at its
+// first line of Cyrillic with a garbled word, and the player cannot tell why.
+// Such a file is valid UTF-8 holding Cyrillic, and converted back to the code
+// page it is a save the game loads.
+bool looksReencodedToUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) return false;
+    bool cyrillic = false;
+    QByteArray back;
+    back.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            back += static_cast<char>(c.unicode());
+            continue;
+        }
+        const std::optional<char> b = cp1251::byteFor(c.unicode());
+        if (!b) return false;
+        cyrillic = cyrillic || c.script() == QChar::Script_Cyrillic;
+        back += *b;
+    }
+    return cyrillic && decodeAsWritten(back).outcome == SaveDecoding::Outcome::Loaded;
+}
+
+}  // namespace
+
+SaveDecoding decodeSave(QByteArrayView bytes)
+{
+    SaveDecoding out = decodeAsWritten(bytes);
+    // Still refused (the game reads its own code page only), but for what it is.
+    if (out.outcome == SaveDecoding::Outcome::Damaged && out.line != 0 && looksReencodedToUtf8(bytes)) {
+        out.line = 0;
+        out.reason = QStringLiteral(
+            "похоже, файл перекодирован из Windows-1251 в UTF-8 (так его мог сохранить текстовый редактор), "
+            "а игра читает записи только в Windows-1251");
+    }
     return out;
 }
 

@@ -177,7 +177,8 @@ struct SaveDecoding {
     QString reason;
 };
 
-// Reads a whole file's bytes; never more than kMaxSaveBytes of them.
+// Reads a whole file's bytes; never more than kMaxSaveBytes of them. A save
+// that a text editor re-encoded to UTF-8 is refused as a whole, saying so.
 SaveDecoding decodeSave(QByteArrayView bytes);
 
 // "строка 28 (деньги)" for a refusal's message; the file as a whole for 0.

@@ -41,11 +41,19 @@ public:
 
     // Shows `dialog` modally: its shown hook runs, then it runs until it is
     // closed or hidden; then the reactivated hook of the dialog now on top,
-    // if that one is still visible.
+    // if that one is still visible and nothing else opened meanwhile.
     // Showing a dialog that is already open modally does nothing.
     int runModal(QDialog& dialog);
-    QDialog* topModal() const { return stack_.empty() ? nullptr : stack_.back(); }
+    // The stack is what is on the screen: a dialog leaves it the moment it is
+    // hidden, although its run can return only once every dialog opened over
+    // it has closed (a virus attack that ends itself under the shop that the
+    // search opened over it; the search itself, hidden under the shop).
+    QDialog* topModal() const { return stack_.empty() ? nullptr : stack_.back().dialog; }
     bool isModalOpen(const QDialog& dialog) const;
+    // The dialogs open modally, the first one shown first.
+    std::vector<QDialog*> modalStack() const;
+    // Open, or hidden with its run still waiting to return.
+    bool isModalRunning(const QDialog& dialog) const;
 
     virtual MessageResult messageBox(QWidget* parent, const QString& text, const QString& caption,
                                      MessageButtons buttons) = 0;
@@ -66,7 +74,18 @@ protected:
     virtual void waitUntilHidden(QDialog& dialog) = 0;
 
 private:
-    std::vector<QDialog*> stack_;
+    struct Run {
+        QDialog* dialog;
+        unsigned long long id;  // a hidden dialog may be shown again before its earlier run has returned
+        // Hidden on top with nothing opened since: its return gives the focus back.
+        bool uncovers = false;
+    };
+    friend class StackWatch;
+    void hiddenDuringRun(unsigned long long id);
+
+    std::vector<Run> stack_;
+    std::vector<Run> returning_;  // hidden, their runs not yet returned
+    unsigned long long nextRun_ = 0;
 };
 
 }  // namespace bp

@@ -10,12 +10,16 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <malloc.h>
 #include <memory>
@@ -181,10 +185,35 @@ void keepNoSettings()
     (void)kept;
 }
 
+// Qt's own file dialog opens narrow and sizes its detail columns for short
+// English texts, so a save's size, type and date came out cut ("561…tes",
+// "Bit…ame"). The detail columns now take the width of what they show, the
+// name takes the rest, and the dialog opens wide enough for a name of some
+// forty letters beside them. (A desktop's own dialog, where Qt uses one, has
+// no such view and sizes itself.)
+void fitColumns(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>();
+    if (!view) return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // The letters of the sidebar, a name, a size ("1023 bytes"), a type
+    // ("Bitoplav saved game") and a date with its time, with their margins.
+    const int width = view->fontMetrics().averageCharWidth() * 125;
+    const QSize room = dialog.screen()->availableSize() * 9 / 10;
+    const QSize least = dialog.sizeHint();
+    dialog.resize(std::max(least.width(), std::min(width, room.width())),
+                  std::max(least.height(), std::min(width * 3 / 5, room.height())));
+}
+
 QString runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     keepNoSettings();
     QFileDialog dialog(parent, request.caption, request.directory, request.filter);
+    fitColumns(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -260,7 +289,15 @@ bool QtPlatform::startFreshCopy(QString& error)
     const QString program = QCoreApplication::applicationFilePath();
     qint64 pid = 0;
     if (QProcess::startDetached(program, {}, QString(), &pid)) return true;
-    error = QStringLiteral("Не удалось запустить %1").arg(program);
+    // The reason only: the main window says that the new game did not start.
+    const QFileInfo file(program);
+    const QString shown = QDir::toNativeSeparators(program);
+    if (!file.exists())
+        error = QStringLiteral("файла программы %1 больше нет").arg(shown);
+    else if (!file.isExecutable())
+        error = QStringLiteral("нет прав на запуск программы %1").arg(shown);
+    else
+        error = QStringLiteral("программа %1 не запускается").arg(shown);
     return false;
 }
 

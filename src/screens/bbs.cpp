@@ -450,8 +450,8 @@ void TForm7::downloadFinished()
     }
     Label8->setCaption(QStringLiteral("Вы скачали %1 мегабайт полезного софта").arg(amount));
     s.Soft = add32(s.Soft, amount);
-    // The megabytes taken from the board, counted over every download.
-    s.Downloaded = add32(s.Downloaded, amount);
+    // "Забрали" shows the software collected in all after this download.
+    s.Downloaded = s.Soft;
     showFigures();
     game.form1->showSoft();
     if (s.Soft < 120) s.Bonus = add32(s.Bonus, Random(4));

@@ -2,6 +2,7 @@
 
 #include "core/arith.h"
 #include "core/ladders.h"
+#include "core/month_end.h"
 #include "screens/game.h"
 #include "screens/main_window.h"
 #include "widgets/image.h"
@@ -36,9 +37,9 @@ void TForm8::FormActivate()
 
     const GameState& s = game.state;
     const Integer wage = budgetDialogWage(s.Work);
-    const Integer expenses = expensesOf(s.Money);
-    const Integer tax = mul32(3, wage);
-    const Integer earned = mul32(30, wage);
+    const Integer expenses = monthlyExpenses(s.Money);
+    const Integer tax = monthlyTax(wage);
+    const Integer earned = monthlyEarnings(wage);
     BudgetRemainder = sub32(sub32(s.Money, expenses), tax);
     charges_ = add32(expenses, tax);
 

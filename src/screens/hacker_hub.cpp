@@ -302,6 +302,18 @@ void TForm10::FormCreate()
         Button5->hide();
         Button5->setEnabled(true);
     }
+    // The exchange and the program list close as "Назад" closes them: the
+    // rebuild clears the offer on show ("Купить" would do nothing) and puts
+    // "Вернуться" under their panel.
+    if (!Panel4->isHidden() || !Panel5->isHidden()) {
+        Timer2->setEnabled(false);
+        Panel4->hide();
+        Panel5->hide();
+        Panel3->hide();
+        Button5->hide();
+        Button5->setEnabled(true);
+        message(QString(), QString());
+    }
     Init_Form();
 }
 

@@ -518,6 +518,11 @@ void TForm1::Panel15Click()
     }
 }
 
+bool TForm1::exitAsked() const
+{
+    return !Panel17->isHidden();
+}
+
 void TForm1::Button2Click()
 {
     click();
@@ -528,8 +533,8 @@ void TForm1::Button3Click()
 {
     for (QAction* a : {N19, N20, N21, N22}) a->setEnabled(true);
     click();
-    resumeClock();
     Panel17->hide();
+    resumeClock();
     Panel5->setEnabled(true);
     setExitButtonPressed(false);
     N2->setEnabled(true);

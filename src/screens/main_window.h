@@ -194,6 +194,8 @@ public:
     void Main_Message();
     bool nameEntryShowing() const;
     bool isGameOver() const;
+    // The exit question is asked (the grey button, the popup's "Выход", p).
+    bool exitAsked() const;
     // Stops the clock while a dialog that holds the game is open.
     void stopClock();
     // Starts the clock again after a dialog that stopped it, unless the game is over.
@@ -236,6 +238,7 @@ public:
     void runPromotionDialog() override;
     QString promotionSecondLine() const override;
     void runVirusAttackDialog() override;
+    bool virusAttackCanShow() const override;
     void runBudgetDialog() override;
     void TestBM() override;
     void TestEmoc() override;

@@ -122,11 +122,13 @@ QString TForm1::promotionSecondLine() const
 
 void TForm1::runVirusAttackDialog()
 {
-    QDialog* attack = game.screen(Form::VirusAttack);
-    if (attack && !closing_)
-        game.platform.runModal(*attack);
-    else
-        game.state.VirusActive = 0;  // no attack screen: the attack ends at once
+    if (virusAttackCanShow()) game.platform.runModal(*game.screen(Form::VirusAttack));
+}
+
+bool TForm1::virusAttackCanShow() const
+{
+    const QDialog* attack = game.screen(Form::VirusAttack);
+    return attack && !closing_ && !game.platform.isModalOpen(*attack);
 }
 
 void TForm1::runBudgetDialog()
@@ -167,7 +169,8 @@ void TForm1::stopClock()
 
 void TForm1::resumeClock()
 {
-    if (!isGameOver() && !closing_) Timer1->setEnabled(true);
+    // The exit question holds the clock too: an attack that ends unseen meanwhile does not start it.
+    if (!isGameOver() && !closing_ && !exitAsked()) Timer1->setEnabled(true);
 }
 
 }  // namespace bp

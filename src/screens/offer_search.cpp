@@ -1,6 +1,7 @@
 #include "screens/offer_search.h"
 
 #include "core/arith.h"
+#include "core/ladders.h"
 #include "core/random.h"
 #include "platform/timer.h"
 #include "screens/game.h"
@@ -14,7 +15,6 @@
 namespace bp {
 
 namespace {
-constexpr Integer kShortestSearch = 3;
 constexpr Integer kNothingFound = 1;  // the outcome draw that finds nothing
 }  // namespace
 
@@ -48,7 +48,7 @@ void TForm15::FormCreate()
     Label2->setCaption(QStringLiteral("чных предложений"));
     Timer1->setEnabled(true);
     setBorderIcons(biMinimize);
-    SearchDuration = Random(7);
+    SearchDuration = Random(kSearchLengthDraw);
     if (SearchDuration < kShortestSearch) SearchDuration = kShortestSearch;
     SearchTicks = 0;
 }
@@ -65,6 +65,12 @@ void TForm15::Timer1Timer()
         Label1->setCaption(QStringLiteral("К сожалению пока"));
         Label2->setCaption(QStringLiteral("ничего нет !"));
         Animate1->setActive(false);
+        return;
+    }
+    // A search nobody sees (the one the creation runs, with the counters of a
+    // cancelled search a load gave it) opens nothing: it just ends.
+    if (!isVisible()) {
+        Close();
         return;
     }
     // Found: the target screen takes the search's place until it is closed.

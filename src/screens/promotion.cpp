@@ -1,5 +1,6 @@
 #include "screens/promotion.h"
 
+#include "core/clock.h"
 #include "core/ladders.h"
 #include "screens/game.h"
 #include "screens/main_window.h"
@@ -48,7 +49,7 @@ void TForm17::FormCreate()
     // At start-up this runs unseen; a click there would cut off the intro sound.
     if (created_) game.sound(s.Status == status::Hacker ? QStringLiteral("ok_hack.wav") : QStringLiteral("click.wav"));
 
-    if (s.Bonus > 199 && s.Status == status::Hacker) {
+    if (earnedTheFinalScreen(s)) {
         wearLayout(true);
         setCaption(QStringLiteral("Вы прошли игру !"));
         Label2->setCaption(QStringLiteral("Вас пригласили на"));

@@ -1,5 +1,6 @@
 #include "screens/save_load.h"
 
+#include "core/clock.h"
 #include "core/hardware_ladders.h"
 #include "core/ladders.h"
 #include "persistence/save_file.h"
@@ -276,6 +277,7 @@ void TForm16::VLoad()
     f.Notice(QStringLiteral("Игра, сохраненная игроком"), QStringLiteral("успешно восстановлена :)"),
              MessageColour::Navy);
     apply(decoded.record);
+    game.form9->endAfterLoad();
     GameState& s = game.state;
     s.MessageShown = 1;
     s.MessageTime = s.HoursPlayed;
@@ -308,10 +310,12 @@ void TForm16::VisualRestore()
     game.form4->showInstalled();
     game.form6->openJobsAfterLoad();
     game.form7->showRestoredBoard();
-    if (s.Bonus < 200 && s.Status != status::Hacker)
-        game.form17->showOrdinaryFace();
-    else if (s.Bonus > 199 && s.Status == status::Hacker)
+    // The face of the game now loaded, never one an earlier load left: a
+    // "Хакер" with fewer than 200 points still has the final screen ahead.
+    if (earnedTheFinalScreen(s))
         game.form17->showWonFace();
+    else
+        game.form17->showOrdinaryFace();
 }
 
 }  // namespace bp

@@ -131,7 +131,7 @@ void TForm9::Timer1Timer()
     if (VirusTicks > 4) selfClose();
 }
 
-void TForm9::selfClose()
+void TForm9::resetAfterAttack()
 {
     VirusTicks = 0;
     VirusLeft = 0;
@@ -139,11 +139,22 @@ void TForm9::selfClose()
     Button2->setEnabled(true);
     Label3->setLeft(58);
     Label2->setCaption(kAttacked);
+}
+
+void TForm9::selfClose()
+{
+    resetAfterAttack();
     game.state.VirusActive = 0;
     Label3->setCaption(kProperClose);
     // Also when the player has already closed it: the query then finds the
     // mark and the attack ends without a second penalty.
     Close();
+}
+
+void TForm9::endAfterLoad()
+{
+    if (!isVisible()) resetAfterAttack();
+    game.state.VirusActive = 0;
 }
 
 void TForm9::FormClick()

@@ -52,6 +52,11 @@ public:
     // A click on the dialog, its frame or its texts.
     void FormClick();
     void FormCloseQuery(bool& canClose) override;
+    // After a load: the loaded game has no attack on the screen. One that the
+    // hidden dialog was still finishing (closed by the player after a choice)
+    // ends without its close, and the flag goes down whatever the file said,
+    // so a game saved during an attack has attacks again.
+    void endAfterLoad();
 
     void modalShown() override { FormActivate(); }
     // Alt+F4 or a close box the desktop draws: the close that counts as cheating.
@@ -59,6 +64,8 @@ public:
 
 private:
     void selfClose();
+    // The dialog as the next attack finds it.
+    void resetAfterAttack();
 
     Game& game;
 };

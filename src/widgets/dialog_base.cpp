@@ -140,7 +140,12 @@ void DialogBase::centreOnScreen()
     // The client's place, not the frame's (move()): Qt turns a frame position
     // into a client one with the margins it knows, none for a window that is
     // not on the screen, and the dialog landed a caption's height off.
-    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+    const QRect place(frameTopLeft + QPoint(frame.left(), frame.top()), size());
+    // Sent to the window system at every showing, even where Qt believes the
+    // window is there already: mutter leaves a hidden X11 window where its
+    // frame was, and it came back a caption's height higher.
+    if (geometry() == place) setGeometry(place.translated(0, 1));
+    setGeometry(place);
 }
 
 void DialogBase::chooseFirstFocus()

@@ -1,5 +1,6 @@
 #include "desktop/desktop.h"
 
+#include "app/platform_choice.h"
 #include "media/media.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_translations.h"
@@ -13,13 +14,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <QtEndian>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -44,13 +45,33 @@ bool waitFor(const std::function<bool()>& done, int ms)
     return done();
 }
 
-void run(const QString& program, const QStringList& args)
+namespace {
+
+void runIn(const QProcessEnvironment& environment, const QString& program, const QStringList& args)
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(program, args);
     ASSERT_TRUE(p.waitForFinished(10'000)) << str(program);
     ASSERT_EQ(p.exitCode(), 0) << str(program) << " " << str(args.join(QLatin1Char(' '))) << ": "
                                << p.readAllStandardError().toStdString();
+}
+
+// The player's pointer and keys: xdotool on the seat's X server, whatever
+// window system the game itself is on.
+void onSeat(const QStringList& args)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (qEnvironmentVariableIsSet("BITOPLAV_SEAT_DISPLAY"))
+        environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("BITOPLAV_SEAT_DISPLAY"));
+    runIn(environment, QStringLiteral("xdotool"), args);
+}
+
+}  // namespace
+
+void run(const QString& program, const QStringList& args)
+{
+    runIn(QProcessEnvironment::systemEnvironment(), program, args);
 }
 
 bool onWayland()
@@ -60,7 +81,7 @@ bool onWayland()
 
 QString desktopName()
 {
-    return onWayland() ? QStringLiteral("weston") : QStringLiteral("openbox");
+    return qEnvironmentVariable("BITOPLAV_DESKTOP", onWayland() ? QStringLiteral("weston") : QStringLiteral("openbox"));
 }
 
 namespace {
@@ -126,7 +147,10 @@ PointerWatch& watch()
 
 void warp(QPoint p)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    // The last step relative: mutter, nested, passes a jump of the pointer on
+    // to its clients only once the pointer has moved by itself.
+    onSeat({QStringLiteral("mousemove"), QString::number(p.x() - 1), QString::number(p.y()),
+            QStringLiteral("mousemove_relative"), QStringLiteral("1"), QStringLiteral("0")});
 }
 
 // Puts the pointer at `screen` and waits a moment for `window` to report it; where it said it is.
@@ -172,6 +196,25 @@ QPoint originOf(QWidget& w)
     return {};
 }
 
+// The left button pressed at `from` on the screen, the pointer moved `by` in
+// a few steps, the button let go; with `modifier` held (a key name), if any.
+void dragOnSeat(QPoint from, QPoint by, const QString& modifier = {})
+{
+    const QString button = QStringLiteral("1");
+    if (!modifier.isEmpty()) onSeat({QStringLiteral("keydown"), modifier});
+    warp(from);
+    pump(200);  // the compositor has the pointer there before the button goes down
+    onSeat({QStringLiteral("mousedown"), button});
+    pump(100);
+    for (int step = 1; step <= 4; ++step) {
+        warp(from + by * step / 4);
+        pump(30);
+    }
+    onSeat({QStringLiteral("mouseup"), button});
+    if (!modifier.isEmpty()) onSeat({QStringLiteral("keyup"), modifier});
+    pump(100);
+}
+
 // Weston places a window where it likes and keeps its corner when it grows,
 // so part of it may lie off the screen: the test moves it into view with
 // weston's own Super and a drag on what shows of it.
@@ -190,19 +233,7 @@ void dragIntoView(QWidget& w)
     else if (whole.bottom() > screen.bottom())
         by.ry() = screen.bottom() - whole.bottom();
     if (by.isNull()) return;
-    const QPoint from = QRect(origin, w.size()).intersected(screen).center();
-    const QString button = QStringLiteral("1"), super = QStringLiteral("super");
-    run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), super});
-    warp(from);
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), button});
-    pump(100);
-    for (int step = 1; step <= 4; ++step) {
-        warp(from + by * step / 4);
-        pump(30);
-    }
-    run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), button});
-    run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), super});
-    pump(100);
+    dragOnSeat(QRect(origin, w.size()).intersected(screen).center(), by, QStringLiteral("super"));
     forget(w.windowHandle());
 }
 
@@ -211,8 +242,8 @@ void dragIntoView(QWidget& w)
 void pointerTo(QWidget& window, QPoint local)
 {
     if (!onWayland()) {
-        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), windowId(window),
-                                        QString::number(local.x()), QString::number(local.y())});
+        // An X11 client knows where its windows are; the seat's screen is the X server's.
+        warp(window.mapToGlobal(local));
         return;
     }
     for (int tries = 0; tries < 3 && !QGuiApplication::primaryScreen()->geometry().contains(originOf(window) + local);
@@ -224,17 +255,17 @@ void pointerTo(QWidget& window, QPoint local)
 void clickAt(QWidget& window, QPoint local)
 {
     pointerTo(window, local);
-    run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+    onSeat({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void key(const QString& keys)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    onSeat({QStringLiteral("key"), keys});
 }
 
 void type(const QString& text)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    onSeat({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
 void activate(QWidget& w)
@@ -264,6 +295,10 @@ void closeFromDesktop(QWidget& w)
     } else {
         activate(w);
         key(QStringLiteral("alt+F4"));
+        // A window manager that honours a missing close box (mutter) ignores
+        // the key; a task bar's close still reaches the window.
+        if (!waitFor([&w] { return !w.isVisible(); }, 300) && w.isVisible())
+            run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), windowId(w)});
     }
     waitFor([&w] { return !w.isVisible(); }, 800);
 }
@@ -284,6 +319,7 @@ bool minimiseFromDesktop(QWidget& w)
     } watch;
     w.installEventFilter(&watch);
     if (onWayland()) {
+        forget(w.windowHandle());  // a compositor may have moved it while dialogs came and went
         const TitleBar* bar = titleBarOf(w);
         EXPECT_TRUE(bar && !bar->minimiseBox().isEmpty()) << str(w.objectName()) << " has no minimise box";
         if (bar) clickAt(w, bar->minimiseBox().center() - QPoint(0, TitleBar::kHeight));
@@ -295,6 +331,17 @@ bool minimiseFromDesktop(QWidget& w)
     return watch.minimised;
 }
 
+void dragByTitleBar(QWidget& w, QPoint by)
+{
+    // The middle of the caption: the game's bar under Wayland, the window manager's frame under X11.
+    const int caption = onWayland() ? TitleBar::kHeight : w.windowHandle()->frameMargins().top();
+    pointerTo(w, QPoint(w.width() / 2, -caption / 2));
+    const QPoint from = onWayland() ? originOf(w) + QPoint(w.width() / 2, -caption / 2)
+                                    : w.mapToGlobal(QPoint(w.width() / 2, -caption / 2));
+    dragOnSeat(from, by);
+    forget(w.windowHandle());
+}
+
 void maximiseFromDesktop(QWidget& w)
 {
     if (onWayland()) {
@@ -302,14 +349,40 @@ void maximiseFromDesktop(QWidget& w)
         // own Super+Shift+M maximises any window, fixed or not, and then ends
         // a client that keeps its size, Qt's decorations or ours.)
         pointerTo(w, QPoint(w.width() / 2, -TitleBar::kHeight / 2));
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
+        onSeat({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
     } else {
         run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), windowId(w), QStringLiteral("-b"),
                                        QStringLiteral("add,maximized_vert,maximized_horz")});
     }
     pump(400);
 }
+
+QRect onScreen(QWidget& w)
+{
+    if (!onWayland()) {
+        // Qt learns the frame when the window manager publishes it, some time after the window showed.
+        waitFor([&w] { return w.windowHandle() && !w.windowHandle()->frameMargins().isNull(); }, 2000);
+        return w.frameGeometry();
+    }
+    return {originOf(w) - QPoint(0, TitleBar::kHeight), w.size() + QSize(0, TitleBar::kHeight)};
+}
+
+bool placesWindowsAnywhere()
+{
+    return desktopName() == QLatin1String("weston");
+}
+
+namespace {
+
+QString xprop(QWidget& w, const QString& property)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(w), property});
+    p.waitForFinished(10'000);
+    return QString::fromLatin1(p.readAllStandardOutput());
+}
+
+}  // namespace
 
 TitleButtons titleButtons(QWidget& w)
 {
@@ -320,17 +393,21 @@ TitleButtons titleButtons(QWidget& w)
         // Qt's own decorations would add a maximise box, and a close box everywhere.
         return {!bar->minimiseBox().isEmpty(), false, !bar->closeBox().isEmpty(), bar->showsWholeCaption()};
     }
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(w), QStringLiteral("_MOTIF_WM_HINTS")});
-    p.waitForFinished(10'000);
-    // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0, 0x0, 0x0": flags, functions, decorations, ...
-    const QStringList fields =
-        QString::fromLatin1(p.readAllStandardOutput()).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    // What the window asks for: "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0, 0x0, 0x0"
+    // (flags, functions, decorations, ...).
+    const QStringList fields = xprop(w, QStringLiteral("_MOTIF_WM_HINTS")).section(QLatin1Char('='), 1).split(u',');
     bool ok = false;
     const unsigned functions = fields.value(1).trimmed().toUInt(&ok, 16);
     EXPECT_TRUE(ok) << "no motif hints on " << str(w.objectName());
     constexpr unsigned kMwmMinimize = 0x08, kMwmMaximize = 0x10, kMwmClose = 0x20;
-    return {(functions & kMwmMinimize) != 0, (functions & kMwmMaximize) != 0, (functions & kMwmClose) != 0};
+    // What the window manager offers (all, where it publishes nothing): a
+    // button counts where both agree. (openbox draws its buttons anyway.)
+    const QString actions = xprop(w, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    const bool published = actions.contains(u'=');
+    const auto offers = [&](const char* action) { return !published || actions.contains(QLatin1String(action)); };
+    return {(functions & kMwmMinimize) && offers("_NET_WM_ACTION_MINIMIZE"),
+            (functions & kMwmMaximize) && offers("_NET_WM_ACTION_MAXIMIZE_"),
+            (functions & kMwmClose) && offers("_NET_WM_ACTION_CLOSE")};
 }
 
 std::ostream& operator<<(std::ostream& os, const TitleButtons& b)
@@ -339,26 +416,39 @@ std::ostream& operator<<(std::ostream& os, const TitleButtons& b)
               << (b.wholeCaption ? "" : ", the caption cut") << "}";
 }
 
+namespace {
+
+// The seat's screen as the X server keeps it in its file (Xvfb -fbdir): an
+// XWD image, its header big-endian 32-bit fields, then the window's name and
+// a colour table, then the pixels.
+QImage seatScreen()
+{
+    QFile file(qEnvironmentVariable("BITOPLAV_SEAT_FRAMEBUFFER"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray xwd = file.readAll();
+    constexpr int kFields = 25;
+    if (xwd.size() < kFields * 4) return {};
+    const auto field = [&xwd](int i) { return qFromBigEndian<quint32>(xwd.constData() + 4 * i); };
+    const quint32 headerSize = field(0), width = field(4), height = field(5), lsbFirst = field(7) == 0,
+                  bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
+    const qint64 pixels = qint64(headerSize) + qint64(colours) * 12;  // an XWDColor is 12 bytes
+    if (!lsbFirst || bitsPerPixel != 32 || pixels + qint64(bytesPerLine) * height > xwd.size()) return {};
+    return QImage(reinterpret_cast<const uchar*>(xwd.constData() + pixels), int(width), int(height),
+                  qsizetype(bytesPerLine), QImage::Format_RGB32)
+        .copy();
+}
+
+}  // namespace
+
 void screenshot(const QString& name)
 {
     pump(300);  // the last frame drawn
     const QDir folder(qEnvironmentVariable("BITOPLAV_DESKTOP_SHOTS", QStringLiteral(".")));
     const QString file = folder.filePath(desktopName() + QLatin1Char('_') + name + QStringLiteral(".png"));
     QFile::remove(file);
-    if (!onWayland()) {
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(file)) << str(file);
-        return;
-    }
-    // weston's own screenshooter writes wayland-screenshot-<time>.png where it runs.
-    QTemporaryDir scratch;
-    QProcess p;
-    p.setWorkingDirectory(scratch.path());
-    p.start(QStringLiteral("weston-screenshooter"), {});
-    // Its compositor must draw meanwhile: keep the event loop running.
-    ASSERT_TRUE(waitFor([&p] { return p.state() == QProcess::NotRunning; }, 10'000));
-    const QStringList shots = QDir(scratch.path()).entryList({QStringLiteral("*.png")});
-    ASSERT_EQ(shots.size(), 1) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(QFile::rename(QDir(scratch.path()).filePath(shots.front()), file)) << str(file);
+    const QImage screen = seatScreen();
+    ASSERT_FALSE(screen.isNull()) << "no picture of the seat's screen";
+    EXPECT_TRUE(screen.save(file)) << str(file);
 }
 
 QString configHome()
@@ -396,6 +486,7 @@ void Desktop::runModal(QDialog& dialog, const std::function<void()>& inside)
 int main(int argc, char** argv)
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(bp::desktop::configHome()));
+    bp::choosePlatform();  // as the game chooses
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     bp::installFontSubstitutions();

@@ -1,10 +1,14 @@
 #pragma once
-// What the desktop tests share. They run twice: under openbox on a private
-// Xvfb (run_under_openbox.sh) and as Wayland clients of a private weston
-// (run_under_weston.sh). The window system's own actions (a close, a
-// minimise, a maximise, the pointer) come from it, as a player's do: under X11
-// through xdotool and wmctrl, under weston through its seat (the pointer and
-// keys of the X server weston runs in) and the title bars the game draws there.
+// What the desktop tests share. They run under openbox on a private Xvfb
+// (run_under_openbox.sh), and under weston, GNOME's mutter and KDE's kwin,
+// each nested in a private Xvfb (run_under_weston.sh, run_under_mutter.sh,
+// run_under_kwin.sh), with the game on the window system it chooses there:
+// X11 under openbox and mutter, Wayland under weston and kwin. The window
+// system's own actions (a close, a minimise, a maximise) come from it, as a
+// player's do, and so do the pointer and the keys: those of the X server the
+// session runs on (the seat), driven by xdotool. Under X11 the window
+// manager's frames close and minimise (wmctrl, xdotool); under Wayland the
+// title bars the game draws there.
 
 #include "screens/game.h"
 
@@ -53,6 +57,8 @@ void closeFromDesktop(QWidget& w);
 // The desktop's minimise: xdotool under X11, the title bar's minimise box
 // under Wayland. Whether the window went minimised.
 bool minimiseFromDesktop(QWidget& w);
+// A player's drag of `w` by its title bar, by `by` on the screen.
+void dragByTitleBar(QWidget& w, QPoint by);
 // The desktop's maximise: wmctrl under X11, a double click on the caption under Wayland.
 void maximiseFromDesktop(QWidget& w);
 
@@ -66,6 +72,14 @@ struct TitleButtons {
 TitleButtons titleButtons(QWidget& w);
 std::ostream& operator<<(std::ostream& os, const TitleButtons& b);
 constexpr TitleButtons kBare{};
+
+// Where `w` lies on the screen, its title bar included: the frame the window
+// manager drew under X11, the window and the bar the game draws under Wayland
+// (found with the pointer).
+QRect onScreen(QWidget& w);
+// Whether the desktop places windows itself where it likes, whole or not
+// (weston): then nothing is asked of where they land.
+bool placesWindowsAnywhere();
 
 // A settings folder of this run's own, empty at the start: whatever the
 // toolkit would keep about the user (a file dialog's history) lands here.

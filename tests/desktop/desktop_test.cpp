@@ -6,6 +6,7 @@
 #include "screens/entertainment.h"
 #include "screens/game_info.h"
 #include "screens/hacker_hub.h"
+#include "screens/hardware_shop.h"
 #include "screens/main_window.h"
 #include "screens/promotion.h"
 #include "screens/software.h"
@@ -22,23 +23,61 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace bp::desktop {
 namespace {
 
+// Started as its session starts programs, the game takes the window system
+// on which its windows come out right there: X11 on an X11 desktop and under
+// GNOME's mutter (through Xwayland), Wayland elsewhere in a Wayland session.
+TEST_F(Desktop, TheGameIsOnTheWindowSystemItsSessionCallsFor)
+{
+    const QString expected = qEnvironmentVariable("BITOPLAV_EXPECT_PLATFORM");
+    ASSERT_FALSE(expected.isEmpty()) << "the run names no window system to expect";
+    EXPECT_EQ(QGuiApplication::platformName(), expected) << str(desktopName());
+}
+
+// A window lies whole on the screen, its title bar included.
+void expectWholeOnScreen(QWidget& w)
+{
+    if (placesWindowsAnywhere()) return;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry(), at = onScreen(w);
+    EXPECT_TRUE(screen.contains(at)) << str(w.objectName()) << " lies at " << at.x() << "," << at.y() << " "
+                                     << at.width() << "x" << at.height();
+}
+
+// A dialog appears centred on the screen, as the game places it where it
+// can (X11), or over the main window, where the desktop places it (kwin
+// under Wayland). In the corner it would be hundreds of pixels off.
+void expectCentredOver(QWidget& dialog, QWidget& main)
+{
+    if (placesWindowsAnywhere()) return;
+    const QPoint centre = onScreen(dialog).center();
+    const QPoint offMain = centre - onScreen(main).center();
+    const QPoint offScreen = centre - QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(std::min(offMain.manhattanLength(), offScreen.manhattanLength()), 4)
+        << str(dialog.objectName()) << " is off the main window's centre by " << offMain.x() << "," << offMain.y()
+        << " and off the screen's by " << offScreen.x() << "," << offScreen.y();
+}
+
 // The name entry, the welcome and the main window, with the player's keys:
 // the clock waits for the welcome to close and runs from then on, under any
-// dialog that does not stop it and while the window is minimised.
+// dialog that does not stop it and while the window is minimised. Each is
+// whole on the screen, the welcome and the shop over the main window.
 TEST_F(Desktop, AGameStartsFromTheKeyboardAndItsClockRuns)
 {
     TForm1& main = *game.form1;
     EXPECT_EQ(titleButtons(main), (TitleButtons{true, false, true}));
+    expectWholeOnScreen(main);
     screenshot(QStringLiteral("name_entry"));
     activate(main);
     main.Edit1->setFocus();
@@ -56,6 +95,8 @@ TEST_F(Desktop, AGameStartsFromTheKeyboardAndItsClockRuns)
         welcomed = true;
         EXPECT_EQ(titleButtons(welcome), (TitleButtons{false, false, true}));
         EXPECT_FALSE(main.Timer1->Enabled());
+        expectWholeOnScreen(welcome);
+        expectCentredOver(welcome, main);
         screenshot(QStringLiteral("welcome"));
         activate(welcome);
         key(QStringLiteral("Escape"));  // the welcome's cancel button, "Okey"
@@ -67,7 +108,18 @@ TEST_F(Desktop, AGameStartsFromTheKeyboardAndItsClockRuns)
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Битоплав Vasya"));
     ASSERT_TRUE(main.Timer1->Enabled());
     ASSERT_TRUE(waitFor([&] { return main.width() == 572 - kOuterFrameWidth; }));
+    pump(300);  // placed anew at its new size
+    expectWholeOnScreen(main);
     screenshot(QStringLiteral("main_window"));
+
+    // The shop, the first screen a player opens.
+    TForm3& shop = *game.form3;
+    runModal(shop, [&] {
+        expectWholeOnScreen(shop);
+        expectCentredOver(shop, main);
+        screenshot(QStringLiteral("shop"));
+        shop.Button1->click();  // "Вернуться"
+    });
 
     // The about box leaves the clock running.
     const QString hour = main.Panel7->Caption();
@@ -82,6 +134,19 @@ TEST_F(Desktop, AGameStartsFromTheKeyboardAndItsClockRuns)
     const QString minimisedAt = main.Panel7->Caption();
     EXPECT_TRUE(waitFor([&] { return main.Panel7->Caption() != minimisedAt; }, 3000)) << "the clock stopped";
     EXPECT_TRUE(main.Timer1->Enabled());
+}
+
+// The title bar moves its window, the game's own as well as a window
+// manager's, and the window stays where the player put it.
+TEST_F(Desktop, AWindowIsDraggedByItsTitleBar)
+{
+    TForm1& main = *game.form1;
+    const QRect before = onScreen(main);
+    const QPoint by(-80, 60);
+    dragByTitleBar(main, by);
+    QRect after;
+    EXPECT_TRUE(waitFor([&] { return (after = onScreen(main)).topLeft() == before.topLeft() + by; }, 3000))
+        << "from " << before.x() << "," << before.y() << " to " << after.x() << "," << after.y();
 }
 
 // The paddle follows the pointer's movement over the game.
@@ -234,11 +299,17 @@ TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)
     // run, runModal would have returned before it.
     if (onWayland()) GTEST_SKIP() << "a bare title bar has no minimise box, and weston no minimise key";
     game.state.Money = 250;
-    bool checked = false;
+    bool checked = false, refused = false;
     QDialog& budget = *game.form8;
     QTimer::singleShot(0, &budget, [&] {
         waitFor([&budget] { return budget.windowHandle() && budget.windowHandle()->isExposed(); });
-        EXPECT_TRUE(minimiseFromDesktop(budget));
+        if (!minimiseFromDesktop(budget)) {
+            // A window manager that honours the bare title bar (mutter) offers no minimise.
+            refused = true;
+            checked = true;
+            game.form8->Button1->click();
+            return;
+        }
         QTimer::singleShot(500, &budget, [&] {
             checked = true;
             EXPECT_TRUE(budget.isMinimized());
@@ -255,6 +326,7 @@ TEST_F(Desktop, MinimisingADialogKeepsItsModalRun)
     waitFor([&] { return checked; });  // let a check that came too late run out
     budget.hide();
     EXPECT_EQ(game.state.Money, 238);
+    if (refused) GTEST_SKIP() << str(desktopName()) << " does not minimise a dialog that asks for no minimise box";
 }
 
 TEST_F(Desktop, TheFixedWindowsCannotBeMaximised)

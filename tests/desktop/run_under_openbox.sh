@@ -6,4 +6,8 @@ set -uo pipefail
 . "$(dirname "$0")/private_desktop.sh"
 start_private_desktop || exit 1
 
-QT_QPA_PLATFORM=xcb "$@"
+# As an X11 session starts its programs: no toolkit forced, no Wayland.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_SESSION_TYPE=x11 XDG_RUNTIME_DIR="$dir/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$@"

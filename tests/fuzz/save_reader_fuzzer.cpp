@@ -35,8 +35,12 @@ bool holdable(const SaveRecord& r)
 {
     if (!within(r.Hour, 0, 23) || !within(r.Day, 1, 30) || !within(r.Month, 1, 12) || !within(r.SearchTarget, 0, 2))
         return false;
-    if (r.ShopSpare != 0 || r.HackSpare1 != 0 || r.HackSpare2 != 0 || !within(r.BBSTransferMode, 0, 2) ||
-        !within(r.SplashPhase, 0, 3) || !within(r.ExchangeOffer, 0, 6) || !within(r.ProOffer, 0, 5))
+    // The screens' own variables: a search lasts 3 to 6 seconds (0 in saves
+    // from before the first was drawn); the virus is left only in an attack.
+    if ((r.SearchDuration != 0 && !within(r.SearchDuration, 3, 6)) || (r.VirusLeft == 1 && r.VirusActive != 1))
+        return false;
+    if (r.HackSpare1 != 0 || r.HackSpare2 != 0 || !within(r.BBSTransferMode, 0, 2) || !within(r.SplashPhase, 0, 3) ||
+        !within(r.ExchangeOffer, 0, 6) || !within(r.ProOffer, 0, 5))
         return false;
     for (Integer t : {r.Task1, r.Task2, r.Task3, r.Task4, r.ProTask1, r.ProTask2, r.ProTask3, r.ProTask4, r.ProTask5})
         if (!within(t, task::NotOffered, task::Done)) return false;

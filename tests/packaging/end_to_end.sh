@@ -26,8 +26,8 @@ prefix=$root/usr
 cmake --install "$build" --prefix "$prefix" >"$dir/install.log" 2>&1 || { cat "$dir/install.log"; fail "cmake --install"; }
 id=io.github.bitoplav.bitoplav
 for f in games/bitoplav share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-         share/mime/packages/$id.xml share/man/man6/bitoplav.6.gz \
-         share/doc/bitoplav/copyright share/doc/bitoplav/changelog.gz \
+         share/mime/packages/$id.xml share/man/man6/bitoplav.6 \
+         share/doc/bitoplav/README.sounds.md \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
          share/bitoplav/intro.wav share/bitoplav/click.wav share/bitoplav/Click.wav share/bitoplav/yes.wav \
          share/bitoplav/ok_hack.wav share/bitoplav/Music.mid share/bitoplav/Music2.mid share/bitoplav/Intro.mid \

@@ -68,6 +68,7 @@ TEST(Soak, AMillionStepsKeepTheRules)
     int copies = 0, gamesLost = 0;
     std::map<QString, long long> shown;
     std::map<std::pair<QString, QString>, long long> over;
+    SaveShelf shelf;  // saves outlive the copy that wrote them: later copies load older games
     QElapsedTimer clock, progress;
     clock.start();
     progress.start();
@@ -86,7 +87,8 @@ TEST(Soak, AMillionStepsKeepTheRules)
             t.random.fallback = [&](std::int32_t n) { return game.next(n); };
             t.enterName(QStringLiteral("Игрок"));
             RandomPlayer monkey(t, player,
-                                QDir(gReports).filePath(QStringLiteral("fault-%1-%2.sav").arg(gSeed).arg(copies + 1)));
+                                QDir(gReports).filePath(QStringLiteral("fault-%1-%2.sav").arg(gSeed).arg(copies + 1)),
+                                &shelf);
             monkey.play(kHoursPerCopy, gSteps - steps);
             steps += monkey.steps;
             hours += t.state.HoursPlayed;

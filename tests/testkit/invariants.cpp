@@ -95,12 +95,63 @@ void expectRuleInvariants(const TestGame& t)
     // Nothing a screen was doing goes on once it has been closed (a search
     // hidden under the shop it opened is still open).
     for (const ScreenTimer& st : screenTimers(t.game)) {
-        if (st.runsClosed || !st.timer->Enabled() || st.screen->isVisible() || t.platform.isModalOpen(*st.screen))
+        if (st.runsClosed || !st.timer->Enabled() || st.screen->isVisible() || t.platform.isModalRunning(*st.screen))
             continue;
         // The search the creation runs unseen may go on until the first real one.
         if (st.screen == t.game.form15 && !t.platform.modalsShown.contains(QStringLiteral("Form15"))) continue;
         ADD_FAILURE() << st.screen->objectName().toStdString() << "." << st.name
                       << " still runs after its screen was closed";
+    }
+}
+
+void expectScreensAgree(const TestGame& t, bool attackAbandoned)
+{
+    const Game& g = t.game;
+    const GameState& s = t.state;
+    // Every dialog open is on show, but for a search hidden under the shop or
+    // the jobs it opened.
+    const std::vector<QDialog*> stack = t.platform.modalStack();
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        const bool searchUnderItsTarget =
+            stack[i] == g.screen(Form::OfferSearch) && i + 1 < stack.size() &&
+            (stack[i + 1] == g.screen(Form::HardwareShop) || stack[i + 1] == g.screen(Form::Jobs));
+        EXPECT_TRUE(stack[i]->isVisible() || searchUnderItsTarget)
+            << stack[i]->objectName().toStdString() << " is on the modal stack but not on the screen";
+    }
+    for (int form = 2; form <= 18; ++form) {
+        const QDialog* d = g.screen(form);
+        if (d && d->isVisible()) {
+            EXPECT_TRUE(t.platform.isModalOpen(*d)) << d->objectName().toStdString() << " is on show but not open";
+        }
+    }
+
+    const TForm9& attack = *g.form9;
+    const bool endingUnseen =
+        attack.VirusLeft == 1 || attack.Label2->Caption() == QStringLiteral("обнаружен и уничтожен !");
+    if (attack.isVisible()) {
+        EXPECT_EQ(s.VirusActive, 1) << "an attack on the screen is not flagged";
+    } else if (s.VirusActive == 1) {
+        EXPECT_TRUE(endingUnseen || attackAbandoned) << "VirusActive with no attack on the screen";
+    }
+
+    const TForm10& hub = *g.form10;
+    if (hub.isVisible() && !hub.Panel4->isHidden()) {
+        EXPECT_GE(g.hacker.ExchangeOffer, 1) << "the exchange shows an offer it does not hold";
+        EXPECT_LE(g.hacker.ExchangeOffer, 6);
+    }
+
+    const TForm17& promotion = *g.form17;
+    if (promotion.isVisible()) {
+        if (s.Status == status::FbiAgent) {
+            EXPECT_EQ(promotion.Caption(), QStringLiteral("Вы прошли игру !"));
+            EXPECT_FALSE(promotion.Button2->isHidden());
+        } else {
+            EXPECT_EQ(promotion.Caption(), QStringLiteral("Повышение статуса"));
+            EXPECT_EQ(promotion.secondLine(), QStringLiteral("Вас повысили в статусе"));
+            EXPECT_FALSE(promotion.Label4->isHidden());
+            EXPECT_EQ(promotion.Label4->Caption(), s.Status);
+            EXPECT_TRUE(promotion.Button2->isHidden());
+        }
     }
 }
 
@@ -156,6 +207,9 @@ void expectSaveAndLoadBack(TestGame& t, const QString& path)
     expected.EmocTimer = 0;
     expected.MessageShown = 1;
     expected.MessageTime = expected.HoursPlayed;
+    // A loaded game has no attack on the screen (an attack still ending unseen ends with the load).
+    expected.VirusActive = 0;
+    expected.VirusLeft = 0;
     EXPECT_EQ(t.game.form16->gather(), expected);
 }
 
@@ -213,15 +267,23 @@ void GameWatch::wrap(Timer* timer, QDialog* screen, const char* name)
         // Once the main window closes the program is over, whatever virtual
         // time the test lets pass afterwards.
         if (!screen || screen->isVisible() || programClosing_) {
+            const bool outer = searchOnScreenOpens_;
+            if (screen == t_.game.form15) searchOnScreenOpens_ = screen->isVisible();
             inner();
+            searchOnScreenOpens_ = outer;
             return;
         }
+        const qsizetype shownBefore = t_.platform.modalsShown.size();
         // What may change unseen: the virus attack's flag as it ends itself,
         // a scan's finds; the screens' own counts are not the game.
         Game& g = t_.game;
         const GameState state = g.state;
         const HackerState hacker = g.hacker;
         inner();
+        if (t_.platform.modalsShown.size() != shownBefore)
+            ADD_FAILURE() << screen->objectName().toStdString() << "." << name << " opened "
+                          << t_.platform.modalsShown.mid(shownBefore).join(QLatin1Char(' ')).toStdString()
+                          << " while its screen was hidden";
         GameState expected = state;
         HackerState expectedHacker = hacker;
         expectedHacker.BoardTicks = g.hacker.BoardTicks;  // counted, never used, not saved
@@ -267,6 +329,8 @@ bool GameWatch::eventFilter(QObject* watched, QEvent* event)
     const bool clockDialog = d == g.form8 || d == g.form9 || d == g.form17;
     switch (event->type()) {
     case QEvent::Show:
+        if ((d == g.screen(Form::HardwareShop) || d == g.screen(Form::Jobs)) && !searchOnScreenOpens_)
+            ADD_FAILURE() << d->objectName().toStdString() << " opened, but not by a search on the screen";
         ++shown[d->objectName()];
         if (clockDialog) {
             ++over[{d->objectName(), screenUnder(*d)}];

@@ -41,6 +41,18 @@ void expectClockRule(const TestGame& t);
 // The hacker programs owned are always an unbroken run from position 1.
 void expectHackerProgramsUnbroken(const TestGame& t);
 
+// What the game holds agrees with what is on the screen:
+//  - the modal stack is exactly the game's dialogs on show;
+//  - VirusActive is 1 while the attack is on the screen, while its hidden
+//    dialog still counts down to its end (closed by the player after a
+//    choice), and after the player closed it unanswered until the next load
+//    (`attackAbandoned`, which the caller tracks: the attack's own lockout);
+//    at no other time;
+//  - the exchange on show holds an offer;
+//  - the promotion dialog on show wears the face of the game: the status it
+//    announces, or the final screen of an "Агент ФБР".
+void expectScreensAgree(const TestGame& t, bool attackAbandoned);
+
 // Saves to `path` and loads it straight back through the menus: the same game
 // goes on, every saved value back but for what a load itself sets.
 void expectSaveAndLoadBack(TestGame& t, const QString& path);
@@ -53,6 +65,8 @@ void expectSaveAndLoadBack(TestGame& t, const QString& path);
 //    what that dialog settles: the budget takes exactly what it showed, the
 //    promotion nothing, the attack only what a cheat costs; whatever the
 //    screen under it earned, paid or was fined meanwhile stays.
+//  - no timer of a hidden screen opens a screen, and the shop and the jobs
+//    open only from a search on the screen.
 // It also counts what was met: each screen's showings and each clock dialog
 // over the screen under it. Failures are reported as test failures.
 class GameWatch final : public QObject {
@@ -80,6 +94,7 @@ private:
     SaveRecord beforeClose_;
     std::set<QString> hiddenFaults_;  // hidden timers already reported
     bool programClosing_ = false;
+    bool searchOnScreenOpens_ = false;  // inside a tick of the search that began on the screen
 };
 
 }  // namespace bp

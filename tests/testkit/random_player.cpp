@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -85,8 +86,26 @@ int failuresSoFar()
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(TestGame& t, LcgRandom& player, QString faultSave)
-    : t_(t), player_(player), faultSave_(std::move(faultSave)), failuresAtStart_(failuresSoFar())
+SaveShelf::SaveShelf()
+{
+    EXPECT_TRUE(dir_.isValid());
+}
+
+QString SaveShelf::newFile()
+{
+    return dir_.filePath(QStringLiteral("copy%1.sav").arg(++files_));
+}
+
+QStringList SaveShelf::saves() const
+{
+    QStringList found;
+    for (int n = 1; n <= files_; ++n)
+        if (const QString path = dir_.filePath(QStringLiteral("copy%1.sav").arg(n)); QFile::exists(path)) found << path;
+    return found;
+}
+
+RandomPlayer::RandomPlayer(TestGame& t, LcgRandom& player, QString faultSave, SaveShelf* shelf)
+    : t_(t), player_(player), faultSave_(std::move(faultSave)), shelf_(shelf), failuresAtStart_(failuresSoFar())
 {
     // His file dialogs: a cancel, his own save, or a game from further on: a
     // user with a computer, so the later screens get their turn too, or the
@@ -94,7 +113,7 @@ RandomPlayer::RandomPlayer(TestGame& t, LcgRandom& player, QString faultSave)
     // month, with the programs for a bank break-in and the task taken, so
     // the last promotion and the budget come over whatever he does.
     EXPECT_TRUE(files_.isValid());
-    savePath_ = files_.filePath(QStringLiteral("mine.sav"));
+    savePath_ = shelf_ ? shelf_->newFile() : files_.filePath(QStringLiteral("mine.sav"));
     laterGame_ = files_.filePath(QStringLiteral("later.sav"));
     hackerGame_ = files_.filePath(QStringLiteral("hacker.sav"));
     const QByteArray later = readFixture(QStringLiteral("golden_start.sav"));
@@ -149,6 +168,9 @@ void RandomPlayer::check()
     expectLabelsMatchState(t_);
     expectClockRule(t_);
     expectHackerProgramsUnbroken(t_);
+    // A loaded game (or a new attack) ends the lockout of an abandoned attack.
+    if (t_.state.VirusActive == 0 || t_.game.form9->isVisible()) attackAbandoned_ = false;
+    expectScreensAgree(t_, attackAbandoned_);
     if (!failed()) {
         beforeStep_ = t_.game.form16->gather();
         return;
@@ -220,6 +242,13 @@ void RandomPlayer::stepIn(QWidget& window)
         note(window, QStringLiteral("wait"));
         t_.advance(player_.next(3000));
         break;
+    case 4:
+        // Seldom: Alt+F4 on a dialog (on the main window it would end the program).
+        if (auto* d = qobject_cast<QDialog*>(&window); d && player_.next(6) == 0) {
+            closeFromWindowSystem(*d);
+            break;
+        }
+        [[fallthrough]];
     default: {
         const std::vector<QWidget*> all = pressables(window);
         if (all.empty()) break;
@@ -281,6 +310,26 @@ void RandomPlayer::actOnDialog(QDialog& d)
     }
 }
 
+void RandomPlayer::closeFromWindowSystem(QDialog& d)
+{
+    note(d, QStringLiteral("Alt+F4"));
+    // Unanswered, the attack stays flagged: no other comes until a load.
+    const bool unanswered = &d == t_.game.form9 && t_.game.form9->Button1->isEnabled();
+    QCloseEvent close;
+    QApplication::sendEvent(&d, &close);
+    if (unanswered && !d.isVisible()) attackAbandoned_ = true;
+}
+
+// A cancel, his own save, a game from further on, or a save of an earlier copy of the program.
+QString RandomPlayer::fileDialogAnswer()
+{
+    const QStringList earlier = shelf_ ? shelf_->saves() : QStringList();
+    const QString answers[] = {QString(), savePath_, laterGame_, hackerGame_};
+    const int pick = player_.next(earlier.isEmpty() ? 4 : 5);
+    if (pick == 4) return earlier[player_.next(static_cast<int>(earlier.size()))];
+    return answers[pick];
+}
+
 void RandomPlayer::saveAndLoadBack()
 {
     TForm1& f = t_.form1;
@@ -296,10 +345,7 @@ void RandomPlayer::play(int hours, long long maxSteps)
     t_.platform.anyMessageBox = [this](const QString&) {
         return player_.next(2) == 0 ? MessageResult::Ok : MessageResult::Cancel;
     };
-    t_.platform.anyFileDialog = [this] {
-        const QString answers[] = {QString(), savePath_, laterGame_, hackerGame_};
-        return answers[player_.next(4)];
-    };
+    t_.platform.anyFileDialog = [this] { return fileDialogAnswer(); };
 
     TForm1& f = t_.form1;
     const int until = add32(t_.state.HoursPlayed, hours);

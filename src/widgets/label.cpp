@@ -26,6 +26,10 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, int x
 
 void Label::setCaption(const QString& caption)
 {
+    // The clock and the hidden screens' timers write most captions again as
+    // they were, every tick: nothing changes then, not even for a screen reader.
+    if (captioned_ && caption == text()) return;
+    captioned_ = true;
     setText(caption);
     setAccessibleName(caption);
     adjustSize();

@@ -40,6 +40,7 @@ private:
     // While the label sets its own font it sizes itself once afterwards, not
     // on the font change too (screens build hundreds of labels at start-up).
     bool ownFontChange_ = false;
+    bool captioned_ = false;  // a caption was set and the label sized to it
 };
 
 }  // namespace bp

@@ -35,6 +35,27 @@ TEST(Arithmetic, ExpensesAreOneTwentiethOfTheCash)
     EXPECT_EQ(monthlyExpenses(0), 0);
 }
 
+TEST(Arithmetic, DivisionRoundsHalvesToTheEvenNeighbour)
+{
+    struct Case {
+        std::int64_t n, d, q;
+    };
+    for (const Case& c :
+         {Case{450, 100, 4}, Case{550, 100, 6}, Case{451, 100, 5}, Case{449, 100, 4}, Case{-450, 100, -4},
+          Case{-550, 100, -6}, Case{-451, 100, -5}, Case{300, 100, 3}, Case{7, 2, 4}, Case{5, 2, 2}, Case{0, 7, 0}})
+        EXPECT_EQ(divideHalfEven(c.n, c.d), c.q) << c.n << "/" << c.d;
+}
+
+// The tax is a tenth of thirty days' pay: three days' pay exactly, wrapped
+// like every sum of the game however large a wage a save holds.
+TEST(MonthEnd, TheTaxIsThreeDaysPay)
+{
+    ASSERT_EQ(kTaxPercent, 10);
+    for (std::int32_t wage : {0, 5, 10, 20, 50, 70, 200, -7, 715827883, 2147483647, -2147483647 - 1})
+        EXPECT_EQ(monthlyTax(wage), mul32(3, wage)) << wage;
+    EXPECT_EQ(monthlyEarnings(70), 2100);
+}
+
 TEST(Arithmetic, WrapsLikeA32BitMachine)
 {
     EXPECT_EQ(add32(2147483647, 1), -2147483647 - 1);

@@ -38,6 +38,9 @@ TEST(LongPlay, APlayerWhoPressesAnythingNeverBreaksTheRules)
             ++copies;
             steps += monkey.steps;
             gamesLost += t.form1.isGameOver() ? 1 : 0;
+            // A name the game asks for but does not ship would play silence.
+            for (const QString& file : t.media.sounds + t.media.tunesStarted)
+                EXPECT_TRUE(shippedMediaFiles().contains(file)) << file.toStdString() << " is not shipped";
             for (const auto& [name, count] : watch.shown) shown[name] += count;
             if (::testing::Test::HasFailure()) return;
             if (!t.platform.programEnded && !t.form1.isGameOver() && t.state.HoursPlayed == 0) break;

@@ -5,6 +5,7 @@
 #include "media/late_media.h"
 #include "media/midi_length.h"
 #include "media/sdl_media.h"
+#include "testkit/test_game.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -247,30 +248,27 @@ TEST(SdlMedia, TheShippedSoundsAndTunesPlay)
     DiskAudio disk;
     auto media = openDiskAudio();
     ASSERT_TRUE(media);
-    struct Case {
-        const char* file;
-        bool tune;
-    };
-    const Case cases[] = {{"intro.wav", false},   {"click.wav", false}, {"Click.wav", false}, {"yes.wav", false},
-                          {"ok_hack.wav", false}, {"Music.mid", true},  {"Music2.mid", true}, {"Intro.mid", true}};
+    const QStringList files = shippedMediaFiles();
+    ASSERT_GE(files.size(), 8);
     QList<std::pair<qint64, qint64>> spans;
-    for (const Case& c : cases) {
-        const QString path = locate(QString::fromLatin1(c.file));
-        ASSERT_FALSE(path.isEmpty()) << c.file << " is not in the build folder";
+    for (const QString& file : files) {
+        const bool tune = file.endsWith(QLatin1String(".mid"));
+        const QString path = locate(file);
+        ASSERT_FALSE(path.isEmpty()) << file.toStdString() << " is not in the build folder";
         const qint64 from = disk.written();
-        if (c.tune)
+        if (tune)
             media->playTune(path);
         else
             media->playSound(path);
-        ASSERT_TRUE(disk.waitForAudio(c.tune ? 2.5 : 0.4));
+        ASSERT_TRUE(disk.waitForAudio(tune ? 2.5 : 0.4));
         spans.append({from, disk.written()});
     }
     media.reset();
     const QByteArray raw = readAll(disk.rawFile());
     for (qsizetype i = 0; i < spans.size(); ++i) {
         const Level level = levelOf(raw, spans[i].first, spans[i].second);
-        EXPECT_GT(level.rms, 300) << cases[i].file << " is silent";
-        EXPECT_LT(level.peak, 32767) << cases[i].file << " clips";
+        EXPECT_GT(level.rms, 300) << files[i].toStdString() << " is silent";
+        EXPECT_LT(level.peak, 32767) << files[i].toStdString() << " clips";
     }
 }
 

@@ -29,6 +29,16 @@ constexpr std::int32_t neg32(std::int32_t a)
     return wrap32(-std::int64_t{a});
 }
 
+// n / d for d > 0, to the nearest integer, a half going to the even neighbour.
+constexpr std::int64_t divideHalfEven(std::int64_t n, std::int64_t d)
+{
+    std::int64_t q = n / d;
+    const std::int64_t r = n % d;  // of n's sign
+    if (2 * r > d || (2 * r == d && q % 2 != 0)) ++q;
+    if (2 * r < -d || (2 * r == -d && q % 2 != 0)) --q;
+    return q;
+}
+
 // Nearest integer, a half going to the even neighbour; saturates outside the
 // 32-bit range (only reachable from values no rule produces).
 inline std::int32_t roundHalfEven(double v)

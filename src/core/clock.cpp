@@ -80,9 +80,13 @@ void runPromotions(GameState& s, ClockHost& host)
     }
 }
 
+// A virus attack comes on one draw of Random(kAttackOdds) each hour.
+constexpr Integer kAttackOdds = 150;
+constexpr Integer kAttackDraw = 50;
+
 void maybeVirusAttack(GameState& s, ClockHost& host)
 {
-    if (Random(150) != 50) return;
+    if (Random(kAttackOdds) != kAttackDraw) return;
     if (s.VirusActive != 0 || s.Status == status::Hacker || host.antivirusScanShowing() || !hasComputer(s)) return;
     // The flag says an attack is on the screen: never raised for one that cannot show.
     if (!host.virusAttackCanShow()) return;
@@ -90,20 +94,29 @@ void maybeVirusAttack(GameState& s, ClockHost& host)
     host.runVirusAttackDialog();
 }
 
+// The mood decay: at each of these idle hours (EmocTimer) the mood falls to
+// at most a rung of kMoodLadder; the last step is death by depression.
+struct MoodStep {
+    Integer hour;
+    int floor;
+    bool fatal;
+};
+constexpr MoodStep kMoodDecay[] = {
+    {100, 1, false},  // at most "Хорошее"
+    {150, 2, false},  // at most "Нормальное"
+    {200, 3, false},  // at most "Плохое"
+    {270, 4, false},  // "Скверное"
+    {400, 4, true},
+};
+
 // `moodHour` is the EmocTimer value this tick's own hour brought (0 when the
 // mood clock stood still).
 void applyMoodDecay(GameState& s, ClockHost& host, Integer moodHour)
 {
-    switch (moodHour) {
-    case 100: decayTo(s.Emoc, 1); break;  // at most "Хорошее"
-    case 150: decayTo(s.Emoc, 2); break;  // at most "Нормальное"
-    case 200: decayTo(s.Emoc, 3); break;  // at most "Плохое"
-    case 270: decayTo(s.Emoc, 4); break;  // "Скверное"
-    case 400:
-        decayTo(s.Emoc, 4);
-        host.TestEmoc();  // death by depression
-        break;
-    default: break;
+    for (const MoodStep& step : kMoodDecay) {
+        if (step.hour != moodHour) continue;
+        decayTo(s.Emoc, step.floor);
+        if (step.fatal) host.TestEmoc();
     }
     host.showEmoc();
 }

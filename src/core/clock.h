@@ -45,7 +45,8 @@ public:
     virtual bool virusAttackCanShow() const = 0;
     virtual void runBudgetDialog() = 0;
 
-    // The game is lost.
+    // The game is lost: TestBM by bankruptcy, TestEmoc by depression. Each
+    // shows its game-over panel and stops the clock for good.
     virtual void TestBM() = 0;
     virtual void TestEmoc() = 0;
 
@@ -68,7 +69,20 @@ inline bool isBankrupt(Integer money)
 inline constexpr Integer kFinalScreenPoints = 200;
 bool earnedTheFinalScreen(const GameState& s);
 
-// One game hour (the main window's Timer1 handler, after it has set its interval).
+// One game hour (the main window's Timer1 handler, after it has set its
+// interval, which is step 1). The steps, as the comments in the tick number them:
+//    2  the hour passes; the mood clock counts while live mode is on
+//  3-5  midnight: a new day and its wage; a new month; a new year
+//    6  the hour, the date and the points on show
+//    7  promotions
+//    8  start-up hints, notices cleared, the antivirus lost
+//    9  a virus attack
+//   10  bankruptcy ends the game (the tick goes on)
+//   11  no money: a bad mood
+//   12  the mood decays with the idle hours; at the last step, death by depression
+//   13  software collected
+//   14  a hacker's points
+//   15  the first hour of a month: the month's budget
 void Timer1Timer(GameState& s, ClockHost& host);
 
 // A promotion: the new status and the virus odds that go with it, shown on

@@ -29,7 +29,7 @@ inline const QString PentiumII350 = QStringLiteral("PentiumII 350");
 inline const QString PentiumII400 = QStringLiteral("PentiumII 400");
 inline const QString PentiumIII450 = QStringLiteral("PentiumIII 450");
 inline const QString PentiumIII500 = QStringLiteral("PentiumIII 500");
-inline const QString Xeon450 = QStringLiteral("PentiumII 450 XEON");  // the top, after PentiumIII 500
+inline const QString Xeon450 = QStringLiteral("PentiumII 450 XEON");  // after PentiumIII 500 on the ladder
 }  // namespace cpu
 
 namespace ram {
@@ -87,7 +87,9 @@ enum class ButtonEffect { StaysEnabled, NewCaption, Disables };
 enum class ProcessorCondition {
     None,
     NotFirstPentium,  // none of the Pentium 100 .. Pentium 233MMX
-    TopProcessor,     // the best the shop sells, the top of the processor ladder (PentiumII 450 XEON)
+    // Whatever processor tops the ladder, the best the shop sells: a rung
+    // added above it moves the requirement with it.
+    TopProcessor,
 };
 
 struct HardwareRung {

@@ -6,23 +6,26 @@
 #include "core/arith.h"
 #include "core/game_state.h"
 
+#include <cstdint>
+
 namespace bp {
 
 inline constexpr Integer kDaysInMonth = 30;
-// The tax is 10 % of thirty days' wage: three days' pay.
+// The tax on thirty days' wage (the budget dialog names it: "Налог 10% ...").
 inline constexpr Integer kTaxPercent = 10;
-inline constexpr Integer kTaxDays = kDaysInMonth * kTaxPercent / 100;
-static_assert(kTaxDays * 100 == kDaysInMonth * kTaxPercent, "the tax is a whole number of days' pay");
-
-inline Integer monthlyTax(Integer dailyWage)
-{
-    return mul32(kTaxDays, dailyWage);
-}
 
 // What the budget dialog says the month earned.
 inline Integer monthlyEarnings(Integer dailyWage)
 {
     return mul32(kDaysInMonth, dailyWage);
+}
+
+// kTaxPercent of thirty days' wage, rounded half to even where it is not
+// whole, and wrapped to 32 bits like every sum of the game (at 10 % it is
+// exactly three days' pay).
+inline Integer monthlyTax(Integer dailyWage)
+{
+    return wrap32(divideHalfEven(std::int64_t{kDaysInMonth} * dailyWage * kTaxPercent, 100));
 }
 
 // One twentieth of the cash, rounded half to even.

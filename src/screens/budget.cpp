@@ -48,7 +48,7 @@ void TForm8::FormActivate()
     };
     Label4->setCaption(line(u"Ваш бюджет равняется - ", s.Money));
     Label3->setCaption(line(u"Вы заработали за месяц - ", earned));
-    Label1->setCaption(line(u"Налог 10% с зарплаты и равняется - ", tax));
+    Label1->setCaption(QStringLiteral("Налог %1% с зарплаты и равняется - %2$").arg(kTaxPercent).arg(tax));
     Label2->setCaption(line(u"Различные расходы равняются - ", expenses));
     Label5->setCaption(line(u"После уплаты у вас останется - ", BudgetRemainder));
 }

@@ -19,7 +19,7 @@ public:
     Panel* Panel1 = nullptr;         // the figures' frame
     Label* Label4 = nullptr;         // "Ваш бюджет равняется - "
     Label* Label3 = nullptr;         // "Вы заработали за месяц - "
-    Label* Label1 = nullptr;         // "Налог 10% с зарплаты и равняется - "
+    Label* Label1 = nullptr;         // the tax: "Налог 10% с зарплаты и равняется - "
     Label* Label2 = nullptr;         // "Различные расходы равняются - "
     Label* Label5 = nullptr;         // "После уплаты у вас останется - "
     Image* Image1 = nullptr;         // the calculator and coins

@@ -27,6 +27,14 @@ const QString kBlinkCaption = QStringLiteral("Внимание !");
 // Label3 reads this only after the dialog has closed itself.
 const QString kProperClose = QStringLiteral(".");
 
+// The pause after a choice, in ticks of Timer1 (700 ms from the first tick
+// on): the dialog closes itself once the count exceeds kPauseTicks; a killed
+// virus starts counting further on, and a click ends the pause at once.
+constexpr int kTickMs = 700;
+constexpr Integer kPauseTicks = 4;
+constexpr Integer kKilledStartsAt = 3;
+constexpr Integer kClickEndsPause = kPauseTicks + 1;
+
 QString eatenText(Integer eaten)
 {
     return QStringLiteral("Вирус пожрал ") + QString::number(eaten) + QStringLiteral("Mb софта");
@@ -67,7 +75,9 @@ TForm9::~TForm9() = default;
 void TForm9::FormCreate()
 {
     setBorderIcons(biMinimize);
-    game.form1->stopClock();  // the name entry starts the clock
+    // Only at start-up, before the name entry starts the clock; the attack
+    // itself never stops it (its close restarts it after a dialog that did).
+    game.form1->stopClock();
     VirusTicks = 0;
     VirusLeft = 0;
     Label3->setCaption(kQuestion);
@@ -95,7 +105,7 @@ void TForm9::Button2Click()
     Button1->setEnabled(false);
     Button2->setEnabled(false);
     VirusAnswered = 1;
-    VirusTicks = 3;  // a shorter pause than after leaving it
+    VirusTicks = kKilledStartsAt;  // a shorter pause than after leaving it
 }
 
 void TForm9::Button1Click()
@@ -125,10 +135,10 @@ void TForm9::Button1Click()
 
 void TForm9::Timer1Timer()
 {
-    Timer1->setInterval(700);
+    Timer1->setInterval(kTickMs);
     setCaption(Caption() != kBlinkCaption ? kBlinkCaption : QString());
     if (Label2->Caption() == kDestroyed || VirusLeft == 1) VirusTicks = add32(VirusTicks, 1);
-    if (VirusTicks > 4) selfClose();
+    if (VirusTicks > kPauseTicks) selfClose();
 }
 
 void TForm9::resetAfterAttack()
@@ -160,7 +170,7 @@ void TForm9::endAfterLoad()
 void TForm9::FormClick()
 {
     if (VirusAnswered != 1) return;
-    VirusTicks = 5;
+    VirusTicks = kClickEndsPause;
     VirusAnswered = 0;
 }
 

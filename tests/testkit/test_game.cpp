@@ -48,6 +48,11 @@ TestGame::TestGame(std::unique_ptr<VirtualPlatform> platformOwner, std::unique_p
 
 TestGame::~TestGame() = default;
 
+QStringList shippedMediaFiles()
+{
+    return QString::fromLatin1(BITOPLAV_SHIPPED_MEDIA).split(QLatin1Char(','));
+}
+
 void closeDialog(QDialog& dialog)
 {
     if (auto* d = qobject_cast<DialogBase*>(&dialog))

@@ -73,4 +73,7 @@ private:
 // Closes a game dialog the way its own button does.
 void closeDialog(QDialog& dialog);
 
+// The sounds and tunes the game ships (the build's list of them).
+QStringList shippedMediaFiles();
+
 }  // namespace bp

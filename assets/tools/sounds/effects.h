@@ -4,7 +4,8 @@
 
 namespace snd {
 
-// Writes intro.wav, click.wav, Click.wav, yes.wav and ok_hack.wav into `dir`.
+// Writes the game's sound effects into `dir`, one file each (the game ships
+// those of BITOPLAV_MEDIA_FILES in the top CMakeLists.txt).
 bool writeEffects(const std::string& dir);
 
 }  // namespace snd

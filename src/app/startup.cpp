@@ -15,11 +15,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QThreadPool>
@@ -69,43 +67,15 @@ void prepareGameStart(Game& g)
     });
 }
 
-// The program's icon, read from the resources whenever a window asks for it
-// (once, when the window is made) and never kept: held all game long, the
-// 256-pixel picture would cost more memory than all the game's labels. Read
-// as the PNG it is: left to find a reader by itself, Qt would first load
-// every picture plugin it has, to ask each whether it reads PNG.
-class IconEngine final : public QIconEngine {
-public:
-    explicit IconEngine(QList<int> sizes) : sizes_(std::move(sizes)) {}
-    QIconEngine* clone() const override { return new IconEngine(sizes_); }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (int s : sizes_) sizes << QSize(s, s);
-        return sizes;
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        // The smallest stored size that is large enough, else the largest.
-        int stored = sizes_.last();
-        for (int s : sizes_)
-            if (s >= size.width() && s >= size.height()) {
-                stored = s;
-                break;
-            }
-        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/io.github.bitoplav.bitoplav.png").arg(stored), "png");
-        reader.setAutoDetectImageFormat(false);
-        if (size != QSize(stored, stored)) reader.setScaledSize(size);
-        return QPixmap::fromImage(reader.read());
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-
-private:
-    QList<int> sizes_;  // ascending
-};
+// The icon at one of its sizes. Read as the PNG it is: left to find a reader
+// by itself, Qt would first load every picture plugin it has, to ask each
+// whether it reads PNG.
+QPixmap iconPixmap(int size)
+{
+    QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/io.github.bitoplav.bitoplav.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 }  // namespace
 
@@ -134,7 +104,8 @@ std::unique_ptr<Game> startProgram(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bitoplav.bitoplav"));
     // The window's own icon too, for desktops that read it from the window:
     // the size of a title bar's before the first window, the large one after it.
-    QApplication::setWindowIcon(QIcon(new IconEngine({64})));
+    QIcon icon(iconPixmap(64));
+    QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Qt keeps the helper threads of its picture work (decoding, scaling,
     // converting at start-up) for 30 s after their last job; then nothing
@@ -158,7 +129,8 @@ std::unique_ptr<Game> startProgram(QApplication& app)
     if (soundLibraries.joinable()) soundLibraries.join();
     media.attach(openAudio());
     prepareGameStart(*game);
-    QApplication::setWindowIcon(QIcon(new IconEngine({64, 256})));
+    icon.addPixmap(iconPixmap(256));
+    QApplication::setWindowIcon(icon);
     return game;
 }
 

@@ -8,9 +8,10 @@
 // again when the ratio changes (the window moved to another screen), not held
 // beside it. A picture is decoded when it is first drawn (or asked for), not
 // when its screen is built: most screens are built at start-up and shown much
-// later, if ever. Not even its size is read before something asks for it. A picture hidden while its window stays on screen (the
-// name entry's title, once a name is entered) lets its copy go; one in a
-// window that closes keeps it for the window's next showing.
+// later, if ever; not even its size is read before something asks for it.
+// A picture hidden while its window stays on screen (the name entry's title,
+// once a name is entered) lets its copy go; one in a window that closes
+// keeps it for the window's next showing.
 
 #include <QImage>
 #include <QLabel>

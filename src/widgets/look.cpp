@@ -17,7 +17,11 @@ void installFontSubstitutions()
 
 QFont gameFont(const QString& family, int pixelSize, bool bold, bool italic)
 {
-    QFont font(family);
+    // Asked for by the family the system has: a family it lacks ("Courier
+    // New") costs Qt a walk through fontconfig's whole fallback list before
+    // the substitute is tried, some milliseconds a font at start-up, for the
+    // same face in the end.
+    QFont font(QFont::substitute(family));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);

@@ -23,7 +23,7 @@ inline const QColor kNavyText{0, 0, 128};
 inline constexpr int kOuterFrameWidth = 2 * 4;
 inline constexpr int kOuterFrameHeight = 2 * 4 + 19;
 
-// Call once before the first widget is made.
+// Call once before the first widget is made: the Windows fonts' Liberation twins.
 void installFontSubstitutions();
 
 // A font by its Windows name and height in pixels.

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -380,6 +381,36 @@ TEST(DialogBaseTest, ChangingBorderIconsKeepsAShownDialogShownAndItsSize)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.size(), QSize(405, 153));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());  // the player cannot resize it
+}
+
+TEST(DialogBaseTest, AHiddenDialogsWindowTakesItsNewTitleOnlyWhenShownAgain)
+{
+    // The jobs and virus screens blink their titles while hidden, all game
+    // long: what reaches the window (and through it the window system) is
+    // counted.
+    VetoDialog dialog;
+    dialog.setCaption(QStringLiteral("Работа"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Работа")) << "before its first showing";
+    dialog.show();
+    QWindow* window = dialog.windowHandle();
+    ASSERT_NE(window, nullptr);
+    int titles = 0;
+    QObject::connect(window, &QWindow::windowTitleChanged, [&titles] { ++titles; });
+    dialog.setCaption(QStringLiteral("Работа - Оператор"));
+    EXPECT_EQ(window->title(), QStringLiteral("Работа - Оператор"));
+    EXPECT_EQ(titles, 1);
+
+    dialog.hide();
+    for (int blink = 0; blink < 7; ++blink)
+        dialog.setCaption(blink % 2 ? QStringLiteral("Работа - Оператор") : QStringLiteral("Работа"));
+    EXPECT_EQ(titles, 1) << "a hidden window's title changes nothing the window system sees";
+    EXPECT_EQ(dialog.Caption(), QStringLiteral("Работа"));
+    dialog.show();
+    EXPECT_EQ(window->title(), QStringLiteral("Работа")) << "shown with the caption it has now";
+
+    dialog.showMinimized();  // still open: its title goes on changing in the task bar
+    dialog.setCaption(QString());
+    EXPECT_EQ(window->title(), QStringLiteral(" "));
 }
 
 // ---- Gauge ----------------------------------------------------------------

@@ -32,9 +32,19 @@ DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& capt
 void DialogBase::setCaption(const QString& caption)
 {
     caption_ = caption;
+    // A hidden dialog's window keeps its title until it is shown again: the
+    // jobs and virus screens blink their titles all game long, shown or not,
+    // and every new title of a window the window system knows is a message to
+    // it and back (wake-ups of the program) that nobody sees. A minimised
+    // dialog is not hidden: its title goes on changing in the task bar.
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created)) showCaption();
+}
+
+void DialogBase::showCaption()
+{
     // An empty caption is a blank title bar. Qt would hand the window manager
     // the program's name for an empty title; a blank reads as nothing.
-    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    setWindowTitle(caption_.isEmpty() ? QStringLiteral(" ") : caption_);
 }
 
 void DialogBase::setClientSize(int w, int h)
@@ -102,6 +112,7 @@ void DialogBase::windowSystemClose()
 
 void DialogBase::showEvent(QShowEvent* event)
 {
+    showCaption();  // before the window is mapped
     QDialog::showEvent(event);
     attachTitleBar(*this);
     chooseFirstFocus();

@@ -71,6 +71,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void showCaption();  // the caption onto the window's title
     void chooseFirstFocus();
     void centreOnScreen();
 

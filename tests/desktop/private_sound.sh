@@ -28,12 +28,24 @@ sound_server_ready() {
 }
 
 # Starts the three and waits (generously: a loaded machine) until the sink is
-# the default one of the PulseAudio service.
+# the default one of the PulseAudio service. The server first, until its socket
+# is there: wireplumber started before it gives up at once ("Failed to connect
+# to PipeWire"), and without it no sink ever becomes the default.
 start_private_sound() {
   local n=0
   pipewire >>"$dir/pipewire.log" 2>&1 & sound_pids+=($!)
+  while [ ! -S "$XDG_RUNTIME_DIR/pipewire-0" ]; do
+    n=$((n + 1))
+    if [ $n -gt 600 ]; then
+      echo "the sound server did not open its socket:"
+      tail -n 20 "$dir"/pipewire.log
+      return 1
+    fi
+    sleep 0.05
+  done
   wireplumber >>"$dir/wireplumber.log" 2>&1 & sound_pids+=($!)
   pipewire-pulse >>"$dir/pipewire-pulse.log" 2>&1 & sound_pids+=($!)
+  n=0
   while ! sound_server_ready; do
     n=$((n + 1))
     if [ $n -gt 600 ]; then

@@ -250,6 +250,41 @@ QByteArray write(const SoundFont& font)
     return chunk("RIFF", body);
 }
 
+// A preset's or an instrument's zones that `notes` fall in, and its global
+// zone; beside each, what it links to through its `terminal` generator
+// (0xffff for the global zone). `reached(target, note)` hears every note a
+// kept zone passes on.
+struct KeptZones {
+    std::vector<Zone> zones;
+    std::vector<std::uint16_t> targets;
+};
+
+template <typename Reached>
+KeptZones keepZones(const std::vector<Zone>& zones, std::uint16_t terminal, size_t count, const std::set<Note>& notes,
+                    Reached reached)
+{
+    KeptZones kept;
+    for (size_t z = 0; z < zones.size(); ++z) {
+        if (isGlobal(zones, z, terminal)) {
+            kept.zones.push_back(zones[z]);
+            kept.targets.push_back(0xffff);
+            continue;
+        }
+        const std::uint16_t linked = target(zones[z], terminal, count);
+        if (linked == 0xffff) continue;  // plays nothing
+        bool used = false;
+        for (const Note& n : notes)
+            if (within(zones[z], n)) {
+                reached(linked, n);
+                used = true;
+            }
+        if (!used) continue;
+        kept.zones.push_back(zones[z]);
+        kept.targets.push_back(linked);
+    }
+    return kept;
+}
+
 SoundFont cut(const SoundFont& font, const Notes& notes)
 {
     SoundFont out;
@@ -261,28 +296,12 @@ SoundFont cut(const SoundFont& font, const Notes& notes)
     for (const Preset& p : font.presets) {
         const auto played = notes.find({p.bank, p.program});
         if (played == notes.end()) continue;
+        KeptZones zones =
+            keepZones(p.zones, kInstrument, font.instruments.size(), played->second,
+                      [&](std::uint16_t instrument, const Note& n) { reachInstrument[instrument].insert(n); });
         Preset kept = p;
-        kept.zones.clear();
-        std::vector<std::uint16_t> targets;
-        for (size_t z = 0; z < p.zones.size(); ++z) {
-            if (isGlobal(p.zones, z, kInstrument)) {
-                kept.zones.push_back(p.zones[z]);
-                targets.push_back(0xffff);
-                continue;
-            }
-            const std::uint16_t instrument = target(p.zones[z], kInstrument, font.instruments.size());
-            if (instrument == 0xffff) continue;  // plays nothing
-            bool used = false;
-            for (const Note& n : played->second)
-                if (within(p.zones[z], n)) {
-                    reachInstrument[instrument].insert(n);
-                    used = true;
-                }
-            if (!used) continue;
-            kept.zones.push_back(p.zones[z]);
-            targets.push_back(instrument);
-        }
-        presets.emplace_back(std::move(kept), std::move(targets));
+        kept.zones = std::move(zones.zones);
+        presets.emplace_back(std::move(kept), std::move(zones.targets));
     }
     for (const auto& [preset, played] : notes) {
         const bool found = std::any_of(font.presets.begin(), font.presets.end(), [&](const Preset& p) {
@@ -299,25 +318,11 @@ SoundFont cut(const SoundFont& font, const Notes& notes)
     std::vector<std::vector<std::uint16_t>> instrumentTargets;
     for (const auto& [index, reaching] : reachInstrument) {
         const Instrument& i = font.instruments[index];
-        Instrument kept{i.name, {}};
-        std::vector<std::uint16_t> targets;
-        for (size_t z = 0; z < i.zones.size(); ++z) {
-            if (isGlobal(i.zones, z, kSampleId)) {
-                kept.zones.push_back(i.zones[z]);
-                targets.push_back(0xffff);
-                continue;
-            }
-            const std::uint16_t sample = target(i.zones[z], kSampleId, font.samples.size());
-            if (sample == 0xffff) continue;
-            if (std::none_of(reaching.begin(), reaching.end(), [&](const Note& n) { return within(i.zones[z], n); }))
-                continue;
-            kept.zones.push_back(i.zones[z]);
-            targets.push_back(sample);
-            samplesUsed.insert(sample);
-        }
+        KeptZones zones = keepZones(i.zones, kSampleId, font.samples.size(), reaching,
+                                    [&](std::uint16_t sample, const Note&) { samplesUsed.insert(sample); });
         newInstrument[index] = std::uint16_t(out.instruments.size());
-        out.instruments.push_back(std::move(kept));
-        instrumentTargets.push_back(std::move(targets));
+        out.instruments.push_back({i.name, std::move(zones.zones)});
+        instrumentTargets.push_back(std::move(zones.targets));
     }
 
     // Samples, each with its margins of the points around it.
